@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ironwake {
+
+// Local settings and counters that outlast a run but are no part of the saved game. They live in memory, so
+// writing one is cheap, and reach the disk when flushed. A key that is absent or holds another kind of value
+// reads as the fallback.
+class Preferences {
+public:
+    // Reads the file. With an empty path nothing is ever stored.
+    explicit Preferences(std::string path = {});
+
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int32_t value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file if anything has changed. A failure is logged, and the next flush tries again.
+    void Flush();
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Value value);
+    void Parse(std::string_view text);
+
+    std::string _path;
+    std::map<std::string, Value, std::less<>> _values;
+    bool _isChanged = false;
+};
+
+}  // namespace ironwake
