@@ -7,6 +7,8 @@
 
 namespace ironwake {
 
-float PerlinNoise(float x, float y) { return Clamp01(0.5f + 0.5f * stb_perlin_noise3(x, y, 0, 0, 0, 0)); }
+float PerlinNoise(float x, float y) {
+    return Clamp01(0.5f + 0.5f * stb_perlin_noise3(x, y, 0, 0, 0, 0));
+}
 
 }  // namespace ironwake

@@ -13,9 +13,13 @@ uint64_t RandomGenerator::NextBits() {
     return bits ^ bits >> 31;
 }
 
-float RandomGenerator::Value() { return static_cast<float>(NextBits() >> 40) * 0x1p-24f; }
+float RandomGenerator::Value() {
+    return static_cast<float>(NextBits() >> 40) * 0x1p-24f;
+}
 
-float RandomGenerator::Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
+float RandomGenerator::Range(float min, float max) {
+    return LerpUnclamped(min, max, Value());
+}
 
 int RandomGenerator::Range(int min, int max) {
     const int64_t span = int64_t{max} - min;
@@ -47,13 +51,27 @@ Vec3 RandomGenerator::OnUnitSphere() {
 
 namespace Random {
 
-void Seed(uint64_t seed) { Global<RandomGenerator>().Seed(seed); }
-float Value() { return Global<RandomGenerator>().Value(); }
-float Range(float min, float max) { return Global<RandomGenerator>().Range(min, max); }
-int Range(int min, int max) { return Global<RandomGenerator>().Range(min, max); }
-Vec2 InsideUnitCircle() { return Global<RandomGenerator>().InsideUnitCircle(); }
-Vec3 InsideUnitSphere() { return Global<RandomGenerator>().InsideUnitSphere(); }
-Vec3 OnUnitSphere() { return Global<RandomGenerator>().OnUnitSphere(); }
+void Seed(uint64_t seed) {
+    Global<RandomGenerator>().Seed(seed);
+}
+float Value() {
+    return Global<RandomGenerator>().Value();
+}
+float Range(float min, float max) {
+    return Global<RandomGenerator>().Range(min, max);
+}
+int Range(int min, int max) {
+    return Global<RandomGenerator>().Range(min, max);
+}
+Vec2 InsideUnitCircle() {
+    return Global<RandomGenerator>().InsideUnitCircle();
+}
+Vec3 InsideUnitSphere() {
+    return Global<RandomGenerator>().InsideUnitSphere();
+}
+Vec3 OnUnitSphere() {
+    return Global<RandomGenerator>().OnUnitSphere();
+}
 
 }  // namespace Random
 }  // namespace ironwake

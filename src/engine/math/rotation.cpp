@@ -7,7 +7,9 @@ namespace {
 
 const Quat kNoRotation{1, 0, 0, 0};
 
-bool IsZero(Vec3 v) { return SqrLength(Normalized(v)) == 0; }
+bool IsZero(Vec3 v) {
+    return SqrLength(Normalized(v)) == 0;
+}
 
 // The axis that turns one direction into another. Opposite directions turn about the vertical where they
 // can, so that a ship or a turret comes about rather than over.
@@ -53,16 +55,22 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(right, Cross(forward, right), forward));
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to) { return AngleAxis(Angle(from, to), TurnAxis(from, to)); }
+Quat FromToRotation(Vec3 from, Vec3 to) {
+    return AngleAxis(Angle(from, to), TurnAxis(from, to));
+}
 
-Quat Normalized(Quat rotation) { return glm::normalize(rotation); }
+Quat Normalized(Quat rotation) {
+    return glm::normalize(rotation);
+}
 
 float Angle(Quat from, Quat to) {
     const Quat turn = to * Inverse(from);
     return 2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kRadToDeg;
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return Normalized(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return Normalized(glm::slerp(from, to, Clamp01(t)));
+}
 
 Quat Lerp(Quat from, Quat to, float t) {
     t = Clamp01(t);

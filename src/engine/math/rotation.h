@@ -8,7 +8,9 @@ namespace ironwake {
 
 // Rolls about z, then pitches about x, then yaws about y.
 Quat FromEuler(Vec3 degrees);
-inline Quat FromEuler(float x, float y, float z) { return FromEuler(Vec3(x, y, z)); }
+inline Quat FromEuler(float x, float y, float z) {
+    return FromEuler(Vec3(x, y, z));
+}
 // Each angle is in [0, 360).
 Vec3 ToEuler(Quat rotation);
 
@@ -21,7 +23,9 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 // The shortest rotation that turns one direction into another.
 Quat FromToRotation(Vec3 from, Vec3 to);
 
-inline Quat Inverse(Quat rotation) { return {rotation.w, -rotation.x, -rotation.y, -rotation.z}; }
+inline Quat Inverse(Quat rotation) {
+    return {rotation.w, -rotation.x, -rotation.y, -rotation.z};
+}
 Quat Normalized(Quat rotation);
 float Angle(Quat from, Quat to);
 

@@ -19,13 +19,21 @@ constexpr T Clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> 
     return value > max ? max : value;
 }
 
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
 // Zero counts as positive, so the result can always serve as a direction.
-constexpr float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+constexpr float Sign(float value) {
+    return value >= 0 ? 1.0f : -1.0f;
+}
 
-constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr float LerpUnclamped(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+constexpr float Lerp(float from, float to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 // How far `value` lies between the two ends, in [0, 1]; 0 when the ends are equal.
 constexpr float InverseLerp(float from, float to, float value) {
@@ -39,9 +47,15 @@ constexpr float SmoothStep(float from, float to, float t) {
 }
 
 // Halves go to the even neighbour.
-inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
-inline int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-inline int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+inline int RoundToInt(float value) {
+    return static_cast<int>(std::lrint(value));
+}
+inline int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
+inline int CeilToInt(float value) {
+    return static_cast<int>(std::ceil(value));
+}
 
 // Equal but for rounding error.
 bool Approximately(float a, float b);

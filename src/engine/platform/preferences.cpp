@@ -49,9 +49,13 @@ T Preferences::Get(std::string_view key, T fallback) const {
     return value ? *value : fallback;
 }
 
-int32_t Preferences::GetInt(std::string_view key, int32_t fallback) const { return Get(key, fallback); }
+int32_t Preferences::GetInt(std::string_view key, int32_t fallback) const {
+    return Get(key, fallback);
+}
 
-float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return Get(key, std::string(fallback));

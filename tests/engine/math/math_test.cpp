@@ -45,7 +45,8 @@ TEST(Rotation, TurningTowardsIsLimitedAndStopsAtTheTarget) {
 TEST(SmoothDamp, IsIndependentOfTheFrameRateAndNeverOvershoots) {
     const auto afterOneSecond = [](int frames) {
         float value = 0, velocity = 0;
-        for (int i = 0; i < frames; ++i) value = SmoothDamp(value, 10, velocity, 0.5f, 1.0f / static_cast<float>(frames));
+        for (int i = 0; i < frames; ++i)
+            value = SmoothDamp(value, 10, velocity, 0.5f, 1.0f / static_cast<float>(frames));
         return value;
     };
     EXPECT_NEAR(afterOneSecond(5), 9.084, 1e-3);
