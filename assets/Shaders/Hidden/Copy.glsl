@@ -1,0 +1,7 @@
+#include "Include/Screen"
+
+#ifdef FRAGMENT
+void main() {
+    fragColor = texture(_MainTex, vUv);
+}
+#endif

@@ -1,0 +1,94 @@
+#include "engine/platform/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace ironwake {
+namespace {
+
+constexpr PixelSize kSmallestWindow{640, 360};
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void RequestContextFormat() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+struct Window::Native {
+    Native() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot open the display");
+    }
+
+    ~Native() {
+        if (Context) SDL_GL_DeleteContext(Context);
+        if (Handle) SDL_DestroyWindow(Handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* Handle = nullptr;
+    SDL_GLContext Context = nullptr;
+};
+
+Window::Window() = default;
+Window::~Window() = default;
+
+void Window::Open() {
+    if (IsOpen()) return;
+
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, IsShown ? "" : "offscreen");
+    auto native = std::make_unique<Native>();
+    RequestContextFormat();
+    native->Handle =
+        SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialSize.Width,
+                         InitialSize.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!native->Handle) Fail("Cannot open a window for OpenGL ES 3.0");
+    native->Context = SDL_GL_CreateContext(native->Handle);
+    if (!native->Context) Fail("Cannot create an OpenGL ES 3.0 context");
+    _native = std::move(native);
+
+    if (!IsShown) return;
+    SDL_SetWindowMinimumSize(_native->Handle, kSmallestWindow.Width, kSmallestWindow.Height);
+    SDL_GL_SetSwapInterval(1);
+    ApplyIcon();
+}
+
+PixelSize Window::Size() const {
+    PixelSize size = InitialSize;
+    if (IsOpen()) SDL_GL_GetDrawableSize(_native->Handle, &size.Width, &size.Height);
+    return size;
+}
+
+float Window::PixelsPerPoint() const {
+    int points = 0;
+    if (IsOpen()) SDL_GetWindowSize(_native->Handle, &points, nullptr);
+    return points > 0 ? static_cast<float>(Size().Width) / static_cast<float>(points) : 1.0f;
+}
+
+void Window::Present() {
+    if (!IsOpen()) return;
+    if (IsShown) SDL_GL_SwapWindow(_native->Handle);
+    glFinish();
+}
+
+void Window::ApplyIcon() {
+    if (Icon.Bytes.empty()) return;
+    Bitmap topDown = Icon.Flipped();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.Bytes.data(), topDown.Size.Width, topDown.Size.Height, 32,
+                                           topDown.Size.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_native->Handle, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace ironwake

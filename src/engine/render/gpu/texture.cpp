@@ -1,0 +1,75 @@
+#include "engine/render/gpu/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "base/globals.h"
+
+namespace ironwake {
+namespace {
+
+struct PlainTextures {
+    std::shared_ptr<Texture> White = Texture::Solid({1, 1, 1, 1});
+    std::shared_ptr<Texture> Black = Texture::Solid({0, 0, 0, 0});
+};
+
+GLint MinificationFilter(const TextureSampling& sampling) {
+    if (sampling.Filter == FilterMode::Point) return sampling.Mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+    if (!sampling.Mipmaps) return GL_LINEAR;
+    return sampling.Filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels, TextureSampling sampling) : Sampling(sampling), _pixels(std::move(pixels)) {}
+
+std::shared_ptr<Texture> Texture::Solid(const Color& color) {
+    Bitmap pixel(PixelSize{1, 1});
+    pixel.Set(0, 0, color);
+    return std::make_shared<Texture>(std::move(pixel), TextureSampling{.Filter = FilterMode::Point});
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    return Global<PlainTextures>().White;
+}
+
+const std::shared_ptr<Texture>& Texture::Black() {
+    return Global<PlainTextures>().Black;
+}
+
+Bitmap& Texture::EditPixels() {
+    _isEdited = true;
+    return _pixels;
+}
+
+void Texture::Upload() {
+    const bool isGrey = _pixels.Channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, 0, isGrey ? GL_R8 : GL_RGBA8, Size().Width, Size().Height, 0, isGrey ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, _pixels.Bytes.data());
+}
+
+bool Texture::IsCurrent() const {
+    return _texture && !_isEdited && _appliedSampling == Sampling;
+}
+
+void Texture::Bind() {
+    const bool wasCurrent = IsCurrent();
+    const bool needsPixels = !_texture || _isEdited;
+    if (!_texture) _texture = GpuObject(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    if (needsPixels) Upload();
+    if (!wasCurrent) ApplySampling();
+    _isEdited = false;
+}
+
+void Texture::ApplySampling() {
+    const GLint wrap = Sampling.Wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinificationFilter(Sampling));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    Sampling.Filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+    if (Sampling.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    _appliedSampling = Sampling;
+}
+
+}  // namespace ironwake
