@@ -18,6 +18,11 @@ Json::Object Section(const Json& root, std::string_view name) {
     return section ? section->Members() : Json::Object{};
 }
 
+// Infinity and NaN are written as text.
+float ReadFloat(const Json& value) {
+    return value.IsString() ? std::stof(value.AsString()) : static_cast<float>(value.AsDouble());
+}
+
 }  // namespace
 
 Preferences::Preferences(std::string path) : _path(std::move(path)) {
@@ -38,7 +43,7 @@ void Preferences::Parse(std::string_view text) {
         if (!std::in_range<int32_t>(value.AsInteger())) throw JsonError(key + " is out of range");
         _values[key] = static_cast<int32_t>(value.AsInteger());
     }
-    for (const auto& [key, value] : Section(root, "floats")) _values[key] = static_cast<float>(value.AsDouble());
+    for (const auto& [key, value] : Section(root, "floats")) _values[key] = ReadFloat(value);
     for (const auto& [key, value] : Section(root, "strings")) _values[key] = value.AsString();
 }
 

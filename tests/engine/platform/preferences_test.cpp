@@ -21,6 +21,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossRuns) {
     first.SetInt("Crc", INT32_MIN);
     first.SetFloat("Total", 2);
     first.SetString("Name", "Капитан \"7\"");
+    first.SetFloat("Best", INFINITY);
     first.SetInt("Gone", 1);
     first.DeleteKey("Gone");
     const std::string deviceId = Device::UniqueId(first);
@@ -31,6 +32,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossRuns) {
     EXPECT_EQ(second.GetFloat("Total"), 2);
     EXPECT_EQ(second.GetInt("Total", -1), -1);
     EXPECT_EQ(second.GetString("Name"), "Капитан \"7\"");
+    EXPECT_EQ(second.GetFloat("Best"), INFINITY);
     EXPECT_FALSE(second.HasKey("Gone"));
     EXPECT_EQ(Device::UniqueId(second), deviceId);
 }
