@@ -57,7 +57,8 @@ Owned<rcCompactHeightfield> FloodArea(rcContext& context, const NavMeshSettings&
     Check(rcCreateHeightfield(&context, *cells, width, depth, &min.x, &max.x, settings.CellSize, kCellHeight),
           "make its grid");
     for (int z = 0; z < depth; ++z) {
-        for (int x = 0; x < width; ++x) Check(rcAddSpan(&context, *cells, x, z, 0, 1, RC_WALKABLE_AREA, 0), "add a cell");
+        for (int x = 0; x < width; ++x)
+            Check(rcAddSpan(&context, *cells, x, z, 0, 1, RC_WALKABLE_AREA, 0), "add a cell");
     }
 
     Owned<rcCompactHeightfield> water(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
@@ -74,7 +75,8 @@ Owned<rcPolyMesh> TraceOpenWater(const NavMeshSettings& settings, std::span<cons
         rcMarkConvexPolyArea(&context, &outline[0].x, static_cast<int>(outline.size()), -kCellHeight, kCellHeight,
                              RC_NULL_AREA, *water);
     }
-    Check(rcErodeWalkableArea(&context, CeilToInt(settings.AgentRadius / settings.CellSize), *water), "clear the shores");
+    Check(rcErodeWalkableArea(&context, CeilToInt(settings.AgentRadius / settings.CellSize), *water),
+          "clear the shores");
     Check(rcBuildDistanceField(&context, *water), "measure the water");
     Check(rcBuildRegions(&context, *water, 0, 0, 0), "divide the water");
 

@@ -32,7 +32,8 @@ std::optional<float> EnterBox(const Ray& ray, float maxDistance, Vec3 min, Vec3 
 
 }  // namespace
 
-QueryShape::QueryShape(const Hull& hull) : _shape(ToBullet(hull)), _localBounds(hull.Box()), _worldBounds(_localBounds) {}
+QueryShape::QueryShape(const Hull& hull)
+    : _shape(ToBullet(hull)), _localBounds(hull.Box()), _worldBounds(_localBounds) {}
 
 QueryShape::~QueryShape() = default;
 

@@ -40,7 +40,9 @@ Solver::Solver() : _world(std::make_shared<World>()) {
     _world->Dynamics.setForceUpdateAllAabbs(false);
 }
 
-void Solver::Step(float seconds) { _world->Dynamics.stepSimulation(seconds, 0); }
+void Solver::Step(float seconds) {
+    _world->Dynamics.stepSimulation(seconds, 0);
+}
 
 Solver::Body::Body(Solver& solver, std::span<const Hull> hulls, const BodyResponse& response, const BodyMotion& motion)
     : _world(solver._world), _parts(std::make_unique<Parts>()) {
@@ -63,7 +65,9 @@ Solver::Body::Body(Solver& solver, std::span<const Hull> hulls, const BodyRespon
     _world->Dynamics.addRigidBody(&body);
 }
 
-Solver::Body::~Body() { _world->Dynamics.removeRigidBody(&_parts->Body); }
+Solver::Body::~Body() {
+    _world->Dynamics.removeRigidBody(&_parts->Body);
+}
 
 void Solver::Body::SetMotion(const BodyMotion& motion) {
     btRigidBody& body = _parts->Body;
