@@ -62,7 +62,9 @@ namespace Input {
 
 // In the order in which they began, those that lifted in this frame included.
 std::span<const Touch> Touches();
-inline int TouchCount() { return static_cast<int>(Touches().size()); }
+inline int TouchCount() {
+    return static_cast<int>(Touches().size());
+}
 
 // Where the mouse, or the first finger, was last seen.
 Vec2 MousePosition();

@@ -41,6 +41,18 @@ Bitmap& Texture::EditPixels() {
     return _pixels;
 }
 
+Bitmap& Texture::EditPixels(const PixelRect& area) {
+    _firstEditedRow = _editedRowsEnd > 0 ? std::min(_firstEditedRow, area.Y) : area.Y;
+    _editedRowsEnd = std::max(_editedRowsEnd, area.Y + area.Height);
+    return _pixels;
+}
+
+void Texture::UploadEditedRows() {
+    const size_t start = static_cast<size_t>(_firstEditedRow) * Size().Width * _pixels.Channels;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstEditedRow, Size().Width, _editedRowsEnd - _firstEditedRow,
+                    _pixels.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &_pixels.Bytes[start]);
+}
+
 void Texture::Upload() {
     const bool isGrey = _pixels.Channels == 1;
     glTexImage2D(GL_TEXTURE_2D, 0, isGrey ? GL_R8 : GL_RGBA8, Size().Width, Size().Height, 0, isGrey ? GL_RED : GL_RGBA,
@@ -48,7 +60,7 @@ void Texture::Upload() {
 }
 
 bool Texture::IsCurrent() const {
-    return _texture && !_isEdited && _appliedSampling == Sampling;
+    return _texture && !_isEdited && _editedRowsEnd == 0 && _appliedSampling == Sampling;
 }
 
 void Texture::Bind() {
@@ -56,9 +68,14 @@ void Texture::Bind() {
     const bool needsPixels = !_texture || _isEdited;
     if (!_texture) _texture = GpuObject(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    if (needsPixels) Upload();
+    if (needsPixels) {
+        Upload();
+    } else if (_editedRowsEnd > 0) {
+        UploadEditedRows();
+    }
     if (!wasCurrent) ApplySampling();
     _isEdited = false;
+    _editedRowsEnd = 0;
 }
 
 void Texture::ApplySampling() {

@@ -35,6 +35,8 @@ public:
     const Bitmap& Pixels() const { return _pixels; }
     // What is changed through this, size included, shows from the next draw.
     Bitmap& EditPixels();
+    // For a change within `area`: only the rows that it spans are uploaded again.
+    Bitmap& EditPixels(const PixelRect& area);
 
     std::string Name;
     TextureSampling Sampling;
@@ -49,12 +51,15 @@ private:
     bool IsCurrent() const;
     // Binds to the active texture unit and brings pixels and sampling up to date.
     void Bind();
+    void UploadEditedRows();
     void ApplySampling();
 
     Bitmap _pixels;
     GpuObject _texture;
     TextureSampling _appliedSampling;
     bool _isEdited = false;
+    int _firstEditedRow = 0;
+    int _editedRowsEnd = 0;
 };
 
 }  // namespace ironwake

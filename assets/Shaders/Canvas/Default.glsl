@@ -1,0 +1,7 @@
+#include "Include/Canvas"
+
+#ifdef FRAGMENT
+void main() {
+    fragColor = CanvasColor(vUv);
+}
+#endif

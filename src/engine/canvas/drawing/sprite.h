@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/canvas/edges.h"
+#include "engine/render/gpu/bitmap.h"
+
+namespace ironwake {
+
+// A picture of the interface: a PNG file, read only when it is drawn. One of its pixels is one canvas unit.
+class Sprite {
+public:
+    // A bare name is looked for in every folder of assets/Sprites; a name with a slash is a resource path.
+    // Null when there is no such file.
+    static std::shared_ptr<Sprite> Find(const std::string& name);
+    // The same, but a missing sprite is logged as an error.
+    static std::shared_ptr<Sprite> Named(const std::string& name);
+
+    // Throws when the file is no PNG.
+    Sprite(std::string file, Edges border);
+
+    const std::string& Name() const { return _name; }
+    const std::string& File() const { return _file; }
+    Vec2 Size() const { return _size; }
+    // The frame that keeps its thickness when the picture is stretched.
+    const Edges& Border() const { return _border; }
+    bool IsSliced() const { return _border != Edges{}; }
+
+    // Premultiplied, and halved in size so many times.
+    Bitmap ReadPixels(int halvings) const;
+
+private:
+    std::string _file;
+    std::string _name;
+    Vec2 _size{0};
+    Edges _border;
+};
+
+}  // namespace ironwake

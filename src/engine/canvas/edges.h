@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/rect.h"
+
+namespace ironwake {
+
+class Json;
+
+// A thickness on each side of a rectangle: margins, padding, or a sprite's frame.
+struct Edges {
+    float Left = 0;
+    float Bottom = 0;
+    float Right = 0;
+    float Top = 0;
+
+    // One number for all sides, [horizontal, vertical], [left, bottom, right, top], or some of them by name.
+    static Edges FromJson(const Json& json);
+
+    bool operator==(const Edges&) const = default;
+
+    Vec2 Total() const { return {Left + Right, Bottom + Top}; }
+    Edges Scaled(float factor) const { return {Left * factor, Bottom * factor, Right * factor, Top * factor}; }
+    Rect Inside(const Rect& rect) const { return {rect.Min + Vec2(Left, Bottom), rect.Max - Vec2(Right, Top)}; }
+};
+
+}  // namespace ironwake
