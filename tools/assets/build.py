@@ -14,6 +14,7 @@ from pathlib import Path
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 GROUPS = [
+    "interface.sprites",
 ]
 
 

@@ -1,0 +1,1 @@
+"""Generators of the interface's sprites and pictures."""
