@@ -2,18 +2,19 @@
 
 #include <concepts>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "serialization/serialization_error.h"
+
 namespace ironwake {
 
-class JsonError : public std::runtime_error {
+class JsonError : public SerializationError {
 public:
-    using runtime_error::runtime_error;
+    using SerializationError::SerializationError;
 };
 
 // A JSON value. Members keep their order, and numbers their digits, so that no amount is rounded on the way in.
