@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-#include "base/date_time.h"
-
-// The application's clocks, in seconds. Nothing else in the game asks the system for the time, so that a run on
-// the virtual clock repeats exactly.
+// The application's clocks, in seconds. It also sets the calendar's, DateTime::UtcNow. Nothing else asks the system
+// for the time, so that a run on the virtual clock repeats exactly.
 namespace ironwake::Time {
 
 inline constexpr float kPhysicsStep = 0.02f;
@@ -26,9 +24,5 @@ int64_t Frame();
 // A change takes effect with the next frame.
 float Scale();
 void SetScale(float scale);
-
-// The device's calendar clock.
-DateTime UtcNow();
-DateTime LocalNow();
 
 }  // namespace ironwake::Time

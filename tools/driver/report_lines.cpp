@@ -1,0 +1,43 @@
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "driver/driver.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "serialization/json.h"
+
+namespace ironwake {
+
+namespace {
+
+double ResidentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+void PrintStats(Driver& driver, const ScriptArguments&) {
+    Json stats;
+    stats["frames"] = driver.Frames();
+    stats["game_seconds"] = Rounded(Time::Unscaled());
+    stats["wall_seconds"] = Rounded(driver.WallSeconds());
+    stats["frame_ms_p50"] = Rounded(driver.FrameMilliseconds(0.5));
+    stats["frame_ms_p99"] = Rounded(driver.FrameMilliseconds(0.99));
+    stats["objects"] = Global<World>().ObjectCount();
+    stats["rss_mb"] = Rounded(ResidentMegabytes());
+    stats["errors"] = driver.Errors().size();
+    driver.Output() << stats.Dump() << std::endl;
+}
+
+const bool kIsRegistered = Driver::Register({"stats", "prints one JSON line of measurements", PrintStats});
+
+}  // namespace
+
+}  // namespace ironwake
