@@ -12,7 +12,8 @@ inline void AddGameOptions(CLI::App& parser, ApplicationOptions& options) {
     const auto readSize = [&options](const std::string& text) {
         char rest = 0;
         const bool isWellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &options.Width, &options.Height, &rest) == 2;
-        if (!isWellFormed || std::min(options.Width, options.Height) < 160 || std::max(options.Width, options.Height) > 8192) {
+        if (!isWellFormed || std::min(options.Width, options.Height) < 160 ||
+            std::max(options.Width, options.Height) > 8192) {
             throw CLI::ValidationError("--size", "expected a size such as 1280x720, each side from 160 to 8192");
         }
     };

@@ -129,7 +129,8 @@ double Driver::FrameMilliseconds(double share) const {
     int64_t counted = 0;
     for (const auto& [steps, count] : _frameLengths) {
         counted += count;
-        if (counted >= share * _frames) return std::chrono::duration<double, std::milli>(steps * kFrameLengthStep).count();
+        if (counted >= share * _frames)
+            return std::chrono::duration<double, std::milli>(steps * kFrameLengthStep).count();
     }
     return 0;
 }

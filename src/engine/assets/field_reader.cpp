@@ -211,7 +211,8 @@ void ReadField(const FieldSource& source, Rect& value) {
 }
 
 void ReadField(const FieldSource& source, Color& value) {
-    if (const size_t at = source.Raw.IsString() ? source.Raw.AsString().find('@') : 0; at != 0 && at != std::string::npos) {
+    if (const size_t at = source.Raw.IsString() ? source.Raw.AsString().find('@') : 0;
+        at != 0 && at != std::string::npos) {
         const std::string& text = source.Raw.AsString();
         value = Read<Color>(source.At(text.substr(0, at)));
         value.A = Read<float>(source.At(Json::Number{text.substr(at + 1)}));
@@ -230,7 +231,7 @@ void ReadField(const FieldSource& source, Curve& value) {
         value = Curve::Constant(Read<float>(source));
     } else if (!keys.empty() && keys.front().Items().size() == 4) {
         value.Keys.clear();
-        for (const Vec4 key : Read<std::vector<Vec4>>(source)) value.Keys.push_back({key.x, key.y, key.z, key.w});
+        for (const Vec4& key : Read<std::vector<Vec4>>(source)) value.Keys.push_back({key.x, key.y, key.z, key.w});
     } else {
         value = Curve::Linear(Read<std::vector<Vec2>>(source));
     }

@@ -60,7 +60,7 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     std::set<std::string> paths;
     for (const fs::path root : Global<SearchPath>().Folders) {
         if (!fs::is_directory(root / folder)) continue;
-        for (const fs::path file : fs::recursive_directory_iterator(root / folder)) {
+        for (const fs::path& file : fs::recursive_directory_iterator(root / folder)) {
             if (file.extension() == extension) paths.insert(file.lexically_relative(root).replace_extension());
         }
     }

@@ -20,7 +20,8 @@ struct Importer {
 };
 
 std::vector<Importer>& Importers() {
-    static std::vector<Importer> importers{{".json", [](const std::string& path) { return Resources::ReadJson(path); }}};
+    static std::vector<Importer> importers{
+        {".json", [](const std::string& path) { return Resources::ReadJson(path); }}};
     return importers;
 }
 
@@ -85,7 +86,9 @@ private:
         if (std::ranges::count(_openPaths, path) > 0) throw AssetError(path + " contains itself");
 
         _openPaths.push_back(path);
-        ReadingAt(description->FileName, [&] { Apply(object, description->Contents, {object, description->FileName}); });
+        ReadingAt(description->FileName, [&] {
+            Apply(object, description->Contents, {object, description->FileName});
+        });
         _openPaths.pop_back();
     }
 
@@ -145,7 +148,8 @@ private:
     }
 
     // A second component of a class is told from the first by a suffix: "BoxCollider#stern".
-    void ApplyComponent(SceneObject& object, const std::string& key, const FieldSource& source, const std::string& place) {
+    void ApplyComponent(SceneObject& object, const std::string& key, const FieldSource& source,
+                        const std::string& place) {
         Ref<Component>& component = _components[{&object, key}];
         if (source.IsNull()) {
             if (!component) source.Fail("there is no such component to remove");
@@ -160,7 +164,8 @@ private:
         source.ForEachMember([&](const std::string& field, const FieldSource& value) {
             // A replaced reference may name an object that has been removed since, so it is never read.
             for (Assignment& earlier : _assignments) {
-                if (earlier.Target == component && earlier.Field == field) earlier.IsOverridden |= !value.Raw.IsObject();
+                if (earlier.Target == component && earlier.Field == field)
+                    earlier.IsOverridden |= !value.Raw.IsObject();
             }
             _assignments.push_back({component, field, value, place + ": " + field});
             return true;

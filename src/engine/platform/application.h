@@ -61,7 +61,8 @@ public:
     // After LateUpdate: whatever follows the final poses, such as constraints, particles and layout.
     Event<> OnSettle;
 
-    // Only when frames are drawn, so its handlers must not change the game. End-of-frame routines and destruction follow.
+    // Only when frames are drawn, so its handlers must not change the game. End-of-frame routines and destruction
+    // follow.
     Event<> OnRender;
 
     int TargetFrameRate = 30;

@@ -149,7 +149,6 @@ public:
 private:
     friend class Cloner;
     friend class Component;
-struct Scene;
     friend class World;
 
     enum class Reach { Self, Ancestors, ActiveDescendants, Descendants };
