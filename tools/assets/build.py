@@ -14,6 +14,8 @@ from pathlib import Path
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 GROUPS = [
+    "ships",
+    "weapons",
     "interface.sprites",
 ]
 
