@@ -12,7 +12,7 @@ struct Hull {
     std::vector<Vec3> Points;
     float Radius = 0;
 
-    bool operator==(const Hull&) const = default;
+    static Hull FromBox(const Bounds& box);
 
     // A sphere stays a sphere under an uneven scale: the radius follows the longest axis.
     Hull Transformed(const Mat4& matrix) const;

@@ -24,6 +24,8 @@ struct BodyResponse {
     // For each world axis, 1 when the body may move along or turn about it, else 0.
     Vec3 LinearFreedom{1};
     Vec3 AngularFreedom{1};
+
+    bool operator==(const BodyResponse&) const = default;
 };
 
 // Moves bodies by their velocities and keeps them from passing through each other. It knows nothing of forces

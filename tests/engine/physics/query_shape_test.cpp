@@ -10,11 +10,7 @@ namespace ironwake {
 namespace {
 
 Hull Box(Vec3 extents) {
-    Hull box;
-    for (int corner = 0; corner < 8; ++corner) {
-        box.Points.push_back(extents * Vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
-    }
-    return box;
+    return Hull::FromBox({-extents, extents});
 }
 
 // A box's distance is known exactly, so every answer can be checked, grazing ones included.
