@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/audio/audio_mixer.h"
 
 int main(int argc, char** argv) {
     using namespace ironwake;
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
 
     try {
         Application application(options);
+        Global<AudioMixer>().Output = Speakers::Open();
         StartGame();
         return application.Run();
     } catch (const std::exception& exception) {

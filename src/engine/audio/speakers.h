@@ -15,7 +15,7 @@ class Speakers {
     struct Device;
 
 public:
-    static constexpr size_t kMaxVoices = 32;
+    static constexpr size_t kMaxVoices = 96;
     // Of a recording.
     static constexpr int kSampleRate = 44100;
 
