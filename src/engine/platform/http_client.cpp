@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/platform/application.h"
+
 namespace ironwake {
 namespace {
 
@@ -86,7 +88,9 @@ private:
     curl_slist* _headers = nullptr;
 };
 
-HttpClient::HttpClient() : _multi(nullptr, [](void* multi) { curl_multi_cleanup(multi); }) {}
+HttpClient::HttpClient() : _multi(nullptr, [](void* multi) { curl_multi_cleanup(multi); }) {
+    _polling = App().OnInput.Subscribe([this] { Poll(); });
+}
 
 HttpClient::~HttpClient() = default;
 

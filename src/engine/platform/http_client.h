@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "base/event.h"
 #include "engine/platform/http.h"
 
 namespace ironwake {
@@ -15,14 +16,15 @@ public:
 
     std::shared_ptr<const HttpTransfer> Send(HttpRequest request) override;
 
-    // Moves every transfer on as far as it can go without waiting. Runs once a frame.
-    void Poll();
-
 private:
     class Connection;
 
+    // Moves every transfer on as far as it can go without waiting, once a frame.
+    void Poll();
+
     std::unique_ptr<void, void (*)(void*)> _multi;
     std::list<Connection> _connections;
+    Subscription _polling;
 };
 
 }  // namespace ironwake

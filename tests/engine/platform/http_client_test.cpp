@@ -5,10 +5,12 @@
 
 #include <thread>
 
+#include "support/engine_test.h"
+
 namespace ironwake {
 namespace {
 
-class HttpClientTest : public testing::Test {
+class HttpClientTest : public EngineTest {
 protected:
     HttpClientTest() {
         _server.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
@@ -27,7 +29,7 @@ protected:
     HttpTransfer Fetch(HttpRequest request) {
         const auto transfer = _client.Send(std::move(request));
         while (!transfer->IsDone) {
-            _client.Poll();
+            RunFrames(1);
             std::this_thread::yield();
         }
         return *transfer;
