@@ -5,7 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/time.h"
 #include "serialization/json.h"
-#include "support/temp_folder.h"
+#include "support/empty_game.h"
 
 namespace ironwake {
 namespace {
@@ -25,11 +25,6 @@ REGISTER_COMPONENT(Bollard);
 
 class Drifter final : public Component {
     void Update() override { Object().SetLocalPosition(Object().LocalPosition() + kForward * Time::Delta()); }
-};
-
-struct EmptyGame {
-    TempFolder Folder;
-    Application Game{{.DataFolder = Folder.Path(), .VirtualDate = DateTime(), .DrawsFrames = false}};
 };
 
 void FrameOf10000IdleAnd1000UpdatingObjects(benchmark::State& state) {

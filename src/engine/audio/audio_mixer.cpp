@@ -19,8 +19,8 @@ void AudioMixer::Update() {
     const SceneObject* listener = Listeners.empty() ? nullptr : &Listeners.back()->Object();
 
     // A source whose time is up keeps its voice while there are enough, since the device runs a little behind.
-    std::ranges::stable_sort(Sources, {},
-                             [](const AudioSource* source) { return std::pair(!source->IsPlaying(), source->Priority); });
+    std::ranges::stable_sort(
+        Sources, {}, [](const AudioSource* source) { return std::pair(!source->IsPlaying(), source->Priority); });
     for (size_t rank = 0; rank < Sources.size(); ++rank) {
         AudioSource& source = *Sources[rank];
         if (rank < Speakers::kMaxVoices) {

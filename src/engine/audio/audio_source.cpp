@@ -32,7 +32,9 @@ void AudioSource::Stop() {
     if (auto* mixer = ExistingGlobal<AudioMixer>()) std::erase(mixer->Sources, this);
 }
 
-bool AudioSource::IsPlaying() const { return Time::Unscaled() < _endTime; }
+bool AudioSource::IsPlaying() const {
+    return Time::Unscaled() < _endTime;
+}
 
 void AudioSource::Sound(Speakers& speakers, const SceneObject* listener) {
     if (const auto file = std::exchange(_cue, std::nullopt)) _voice.emplace(speakers, *file, std::isinf(_endTime));
@@ -45,7 +47,9 @@ void AudioSource::Sound(Speakers& speakers, const SceneObject* listener) {
     _voice->Update(Clamp01(Volume) * falloff, offset);
 }
 
-void AudioListener::OnEnable() { Global<AudioMixer>().Listeners.push_back(this); }
+void AudioListener::OnEnable() {
+    Global<AudioMixer>().Listeners.push_back(this);
+}
 
 void AudioListener::OnDisable() {
     if (auto* mixer = ExistingGlobal<AudioMixer>()) std::erase(mixer->Listeners, this);

@@ -19,7 +19,9 @@ struct Axes {
     bool operator==(const Axes&) const = default;
 
     // Takes the chosen components from the first vector and the rest from the second.
-    Vec3 Pick(Vec3 chosen, Vec3 rest) const { return {X ? chosen.x : rest.x, Y ? chosen.y : rest.y, Z ? chosen.z : rest.z}; }
+    Vec3 Pick(Vec3 chosen, Vec3 rest) const {
+        return {X ? chosen.x : rest.x, Y ? chosen.y : rest.y, Z ? chosen.z : rest.z};
+    }
 };
 
 inline constexpr Axes kAllAxes{true, true, true};

@@ -27,7 +27,8 @@ std::vector<Vec3> Footprint(const Collider& collider) {
     std::vector<Vec3> points;
     for (int side = 0; side < kRoundingSides; ++side) {
         const float angle = 2 * kPi * static_cast<float>(side) / kRoundingSides;
-        for (Vec3 point : hull.Points) points.push_back(point + hull.Radius * Vec3(std::cos(angle), 0, std::sin(angle)));
+        for (Vec3 point : hull.Points)
+            points.push_back(point + hull.Radius * Vec3(std::cos(angle), 0, std::sin(angle)));
     }
     return points;
 }
@@ -36,7 +37,9 @@ std::vector<Vec3> Footprint(const Collider& collider) {
 
 REGISTER_COMPONENT(NavMeshSurface);
 
-void NavMeshSurface::OnEnable() { Global<CurrentSurface>().Surface = this; }
+void NavMeshSurface::OnEnable() {
+    Global<CurrentSurface>().Surface = this;
+}
 
 const NavMesh& NavMeshSurface::Chart() {
     auto obstacles = Global<PhysicsWorld>().Colliders | std::views::filter([this](const Collider* collider) {

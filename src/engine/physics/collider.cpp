@@ -22,14 +22,18 @@ void Collider::OnDisable() {
     if (auto* world = ExistingGlobal<PhysicsWorld>()) std::erase(world->Colliders, this);
 }
 
-void Collider::FindBody() { _body = Object().GetComponentInParent<RigidBody>(); }
+void Collider::FindBody() {
+    _body = Object().GetComponentInParent<RigidBody>();
+}
 
 const Hull& Collider::LocalHull() const {
     if (_hull.Points.empty()) _hull = MakeHull();
     return _hull;
 }
 
-Hull Collider::ScaledHull() const { return LocalHull().Transformed(ComposeMatrix(Vec3(0), Quat(), Object().Scale())); }
+Hull Collider::ScaledHull() const {
+    return LocalHull().Transformed(ComposeMatrix(Vec3(0), Quat(), Object().Scale()));
+}
 
 void Collider::PlaceShape() const {
     const SceneObject& object = Object();

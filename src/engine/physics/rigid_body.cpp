@@ -18,11 +18,17 @@ float StepShare(ForceMode mode) {
     return mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::kPhysicsStep : 1;
 }
 
-bool IgnoresMass(ForceMode mode) { return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange; }
+bool IgnoresMass(ForceMode mode) {
+    return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+}
 
-Vec3 Freedom(Axes frozen) { return frozen.Pick(Vec3(0), Vec3(1)); }
+Vec3 Freedom(Axes frozen) {
+    return frozen.Pick(Vec3(0), Vec3(1));
+}
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x + v.y + v.z); }
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x + v.y + v.z);
+}
 
 }  // namespace
 
@@ -49,7 +55,9 @@ Vec3 RigidBody::ToImpulse(Vec3 force, ForceMode mode) const {
     return force * StepShare(mode) * (IgnoresMass(mode) ? Mass : 1);
 }
 
-void RigidBody::AddForce(Vec3 force, ForceMode mode) { _pushes.Impulse += ToImpulse(force, mode); }
+void RigidBody::AddForce(Vec3 force, ForceMode mode) {
+    _pushes.Impulse += ToImpulse(force, mode);
+}
 
 void RigidBody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     const Vec3 impulse = ToImpulse(force, mode);
@@ -63,7 +71,9 @@ void RigidBody::AddTorque(Vec3 torque, ForceMode mode) {
     total += torque * StepShare(mode);
 }
 
-void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) { AddTorque(Object().Rotation() * torque, mode); }
+void RigidBody::AddRelativeTorque(Vec3 torque, ForceMode mode) {
+    AddTorque(Object().Rotation() * torque, mode);
+}
 
 // The placement is built from local poses, so that it stays the same to the last bit while the body moves.
 void RigidBody::Carry(Collider& collider) {
@@ -134,7 +144,9 @@ BodyResponse RigidBody::Response() const {
     return {Mass, inertia, Freedom(FreezePosition), Freedom(FreezeRotation)};
 }
 
-BodyMotion RigidBody::Motion() const { return {WorldCenterOfMass(), Object().Rotation(), Velocity, AngularVelocity}; }
+BodyMotion RigidBody::Motion() const {
+    return {WorldCenterOfMass(), Object().Rotation(), Velocity, AngularVelocity};
+}
 
 void RigidBody::ShowPoseBetweenSteps(float fraction) {
     if (!_placed) return;

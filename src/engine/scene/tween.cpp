@@ -73,7 +73,9 @@ Tween TweenLocalRotation(Ref<SceneObject> target, Quat rotation, float seconds) 
     });
 }
 
-TweenRunner::TweenRunner() { App().OnAnimate.Add([this] { Update(); }); }
+TweenRunner::TweenRunner() {
+    App().OnAnimate.Add([this] { Update(); });
+}
 
 void TweenRunner::Update() {
     // A tween that a handler starts is added behind these, and begins with the next frame.
