@@ -2,7 +2,26 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/platform/window.h"
+#include "engine/render/gpu/texture.h"
+
+namespace ironwake {
+
+namespace {
+
+void OpenWindow() {
+    Window& window = Global<Window>();
+    window.Title = "Ironwake";
+    if (const auto icon = Resources::Load<Texture>("Textures/Interface/window_icon")) window.Icon = icon->Pixels();
+    window.IsShown = true;
+    window.Open();
+}
+
+}  // namespace
+
+}  // namespace ironwake
 
 int main(int argc, char** argv) {
     using namespace ironwake;
@@ -15,6 +34,7 @@ int main(int argc, char** argv) {
     try {
         Application application(options);
         Global<AudioMixer>().Output = Speakers::Open();
+        OpenWindow();
         StartGame();
         return application.Run();
     } catch (const std::exception& exception) {

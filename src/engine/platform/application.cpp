@@ -8,6 +8,8 @@
 
 #include "base/log.h"
 #include "engine/math/random.h"
+#include "engine/platform/window.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -41,6 +43,16 @@ void RaiseGuarded(const Event<>& phase) {
     }
 }
 
+void DrawFrame() {
+    try {
+        Global<Window>().Open();
+    } catch (const std::exception&) {
+        App().Quit(EXIT_FAILURE);
+        throw;
+    }
+    Global<FrameRenderer>().Present();
+}
+
 }  // namespace
 
 Application& App() {
@@ -55,6 +67,8 @@ Application::Application(ApplicationOptions options)
     // Made first, so that they end last.
     FrameClock& clock = Global<FrameClock>();
     Global<World>();
+    Global<Window>().InitialSize = {_options.Width, _options.Height};
+    OnRender.Add(DrawFrame);
 
     Random::Seed(_options.Seed ? *_options.Seed : std::random_device()());
     if (const std::optional<DateTime> start = _options.VirtualDate) {

@@ -1,10 +1,25 @@
 #include "engine/render/frame_renderer.h"
 
+#include <algorithm>
+
 #include "base/globals.h"
 #include "engine/platform/window.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/gpu/graphics_device.h"
+#include "engine/render/render_scene.h"
 
 namespace ironwake {
+namespace {
+
+// References, since one camera's hooks may disable or destroy another.
+std::vector<Ref<Camera>> CamerasInOrder() {
+    const std::vector<Camera*>& enabled = Global<RenderScene>().Cameras;
+    std::vector<Ref<Camera>> cameras(enabled.begin(), enabled.end());
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Order; });
+    return cameras;
+}
+
+}  // namespace
 
 void FrameRenderer::Present() {
     Draw();
@@ -21,6 +36,10 @@ void FrameRenderer::Draw() {
     device.Statistics = {};
     device.SetTarget(nullptr);
     device.Clear(kBlack);
+    for (const Ref<Camera>& camera : CamerasInOrder()) {
+        if (camera && camera->IsActiveAndEnabled()) camera->Guarded([&] { camera->Render(); });
+    }
+    device.SetTarget(nullptr);
     OnOverlay.Raise();
     RenderTexture::TrimPool();
 }

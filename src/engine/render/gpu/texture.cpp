@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "base/globals.h"
+#include "engine/assets/field_reader.h"
 
 namespace ironwake {
 namespace {
@@ -11,6 +12,17 @@ struct PlainTextures {
     std::shared_ptr<Texture> White = Texture::Solid({1, 1, 1, 1});
     std::shared_ptr<Texture> Black = Texture::Solid({0, 0, 0, 0});
 };
+
+TextureSampling SamplingOf(const std::string& path) {
+    TextureSampling sampling;
+    ReadDataFile("Textures/sampling", [&](const FieldSource& rules) {
+        rules.ForEachMember([&](const std::string& prefix, const FieldSource& rule) {
+            if (path.starts_with(prefix)) ReadField(rule, sampling);
+            return true;
+        });
+    });
+    return sampling;
+}
 
 GLint MinificationFilter(const TextureSampling& sampling) {
     if (sampling.Filter == FilterMode::Point) return sampling.Mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
@@ -21,6 +33,14 @@ GLint MinificationFilter(const TextureSampling& sampling) {
 }  // namespace
 
 Texture::Texture(Bitmap pixels, TextureSampling sampling) : Sampling(sampling), _pixels(std::move(pixels)) {}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    const std::optional<std::string> file = Resources::Read(path + ".png");
+    if (!file) return nullptr;
+    const auto texture = std::make_shared<Texture>(Bitmap::FromPng(*file, path + ".png"), SamplingOf(path));
+    texture->Name = path;
+    return texture;
+}
 
 std::shared_ptr<Texture> Texture::Solid(const Color& color) {
     Bitmap pixel(PixelSize{1, 1});

@@ -17,6 +17,12 @@ struct TextureSampling {
     bool Mipmaps = false;
 
     bool operator==(const TextureSampling&) const = default;
+
+    static void Fields(auto& self, auto&& field) {
+        field("filter", self.Filter);
+        field("wrap", self.Wrap);
+        field("mipmaps", self.Mipmaps);
+    }
 };
 
 // A picture that shaders sample, with (0, 0) at its bottom left. It reaches the graphics card when it is first drawn.
@@ -26,6 +32,8 @@ public:
     explicit Texture(Bitmap pixels, TextureSampling sampling = {});
     virtual ~Texture() = default;
 
+    // For `Resources::Load`: a PNG, sampled as Textures/sampling.json says for paths that begin like this one.
+    static std::shared_ptr<Texture> Load(const std::string& path);
     // A single pixel.
     static std::shared_ptr<Texture> Solid(const Color& color);
     static const std::shared_ptr<Texture>& White();

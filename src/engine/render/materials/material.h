@@ -9,11 +9,16 @@
 
 namespace ironwake {
 
+struct FieldSource;
+
 // How a surface looks: a shader with values for its properties. A property that the material leaves out reads as
 // the shader's default. A loaded material is shared by all who use it: change a `Copy()`.
 class Material : public PropertyBlock {
 public:
     explicit Material(std::shared_ptr<Shader> shader);
+
+    // For `Resources::Load`: a JSON file, whose form docs/rendering.md gives.
+    static std::shared_ptr<Material> Load(const std::string& path);
 
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
@@ -37,5 +42,8 @@ private:
     // Sorted, so that equal sets share a compiled variant.
     std::vector<std::string> _keywords;
 };
+
+// A template names a material by its path, or describes one in place.
+void ReadField(const FieldSource& source, std::shared_ptr<Material>& material);
 
 }  // namespace ironwake

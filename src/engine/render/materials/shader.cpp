@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "base/enum_names.h"
-#include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
+#include "engine/assets/resources.h"
 #include "engine/render/gpu/shader_program.h"
 #include "engine/render/gpu/texture.h"
 
@@ -23,8 +23,8 @@ struct ShaderLibrary {
 };
 
 std::string ReadShaderFile(std::string_view name) {
-    std::optional<std::string> source = ReadFile(fmt::format("{}/Shaders/{}.glsl", AssetsFolder(), name));
-    if (!source) throw std::runtime_error(fmt::format("There is no shader '{}'", name));
+    std::optional<std::string> source = Resources::Read(fmt::format("Shaders/{}.glsl", name));
+    if (!source) Resources::ThrowMissing("shader", name);
     return std::move(*source);
 }
 

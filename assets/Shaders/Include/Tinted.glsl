@@ -1,0 +1,37 @@
+// A texture times the vertex colour and a tint, unlit. With ADDITIVE it fades in haze instead of taking its colour;
+// with CUTOUT it is either there or not.
+#include "Include/Scene"
+
+uniform sampler2D _MainTex = white;
+uniform vec4 _TintColor = vec4(1, 1, 1, 1);
+uniform vec2 _Tiling = vec2(1, 1);
+uniform vec2 _Scroll = vec2(0, 0);  // texture lengths a second
+
+varying vec4 vColor;
+varying vec2 vUv;
+varying float vHaze;
+
+#ifdef VERTEX
+void main() {
+    vec3 world = WorldPosition();
+    vColor = aColor * _TintColor;
+    vUv = aUv * _Tiling + fract(_Scroll * _Time);
+    vHaze = Haze(world);
+#ifdef ADDITIVE
+    vColor.a *= 1.0 - vHaze;
+#endif
+    gl_Position = ClipPosition(world);
+}
+#endif
+
+#ifdef FRAGMENT
+void main() {
+    fragColor = texture(_MainTex, vUv) * vColor;
+#ifdef CUTOUT
+    if (fragColor.a < 0.5) discard;
+#endif
+#ifndef ADDITIVE
+    fragColor.rgb = mix(fragColor.rgb, _FogColor, vHaze);
+#endif
+}
+#endif

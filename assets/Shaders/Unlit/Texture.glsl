@@ -1,0 +1,2 @@
+// A solid surface that shows a picture.
+#include "Include/Tinted"
