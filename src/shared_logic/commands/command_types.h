@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+
+namespace ironwake {
+
+class Json;
+class RecordSerializer;
+
+// An argument record type, for code that has only a command's number to go by.
+struct CommandType {
+    int32_t Code;
+    std::string_view Name;
+    Json (*ArgumentsToJson)(const RecordSerializer& serializer, ByteSpan commandData);
+
+    // As the server calls it.
+    std::string FullName() const { return std::string("S.").append(Name); }
+};
+
+// For a code that names no record, the first gives null and the second throws std::out_of_range.
+const CommandType* FindCommandType(int32_t code);
+const CommandType& GetCommandType(int32_t code);
+
+}  // namespace ironwake
