@@ -6,7 +6,9 @@
 namespace ironwake {
 
 // Replaces the rows of a table: SetRows(Defs.CaptainsDefs, R"([{"Id": "captain_voss", "Cost": 30}])").
-void SetRows(auto& table, std::string_view json) { DefsParser::PopulateObject(json, table); }
+void SetRows(auto& table, std::string_view json) {
+    DefsParser::PopulateObject(json, table);
+}
 
 // The least that a new player's state needs. Tests of rules stand on this, so that tuning the game breaks none.
 inline Definitions MinimalDefinitions() {

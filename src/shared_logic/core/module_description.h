@@ -20,9 +20,9 @@ public:
     template <class Module>
     static std::vector<CommandHandler> CommandsOf() {
         std::vector<CommandHandler> handlers;
-#define IRONWAKE_BIND_COMMAND(Owner, Method, Signature)                                                        \
-    if constexpr (TypeName<Module>() == #Owner) {                                                              \
-        const auto call = [](auto& module, const auto&... arguments) { return module.Method(arguments...); }; \
+#define IRONWAKE_BIND_COMMAND(Owner, Method, Signature)                                                           \
+    if constexpr (TypeName<Module>() == #Owner) {                                                                 \
+        const auto call = [](auto& module, const auto&... arguments) { return module.Method(arguments...); };     \
         handlers.push_back({CommandCode::kOf<Owner##_##Method>, &Run<Module, Owner##_##Method, decltype(call)>}); \
     }
         IRONWAKE_COMMANDS(IRONWAKE_BIND_COMMAND)

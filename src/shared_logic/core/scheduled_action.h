@@ -107,7 +107,8 @@ public:
     }
 
     void Schedule(Args... args) {
-        _caller.Schedule([this, call = _scheduledCalls++, ... args = std::move(args)] { _callbacks.Raise(call, args...); });
+        _caller.Schedule(
+            [this, call = _scheduledCalls++, ... args = std::move(args)] { _callbacks.Raise(call, args...); });
     }
 
 private:

@@ -112,8 +112,9 @@ void SharedLogicDefault::ApplyCommands(std::span<const Command> commands) {
         if (command.SerialNumber != expected) {
             throw SharedLogicException(
                 SharedLogicExceptionType::WRONG_COMMANDS_ORDER,
-                fmt::format("Wrong commands order. Commands in packet: {} 'for loop' index: {} actual serial number: {}",
-                            commands.size(), expected, command.SerialNumber));
+                fmt::format(
+                    "Wrong commands order. Commands in packet: {} 'for loop' index: {} actual serial number: {}",
+                    commands.size(), expected, command.SerialNumber));
         }
         Execute(command);
         ++expected;

@@ -43,20 +43,32 @@ Service& HostService(ISharedLogic& core) {
 
 ModuleBase::ModuleBase() : _container(CreatingContainer()), _sharedLogic(_container.Require<ISharedLogic>()) {}
 
-DateTime ModuleBase::CommandTimestamp() const { return _sharedLogic.CommandTimestamp(); }
+DateTime ModuleBase::CommandTimestamp() const {
+    return _sharedLogic.CommandTimestamp();
+}
 
-void ModuleBase::Log(std::string_view message) const { _sharedLogic.Log(message); }
+void ModuleBase::Log(std::string_view message) const {
+    _sharedLogic.Log(message);
+}
 
-const RecordSerializer& ModuleBase::Serializer() const { return _sharedLogic.Serializer(); }
+const RecordSerializer& ModuleBase::Serializer() const {
+    return _sharedLogic.Serializer();
+}
 
-IScheduledActionCaller& ModuleBase::ScheduledActionCaller() const { return _container.Require<IScheduledActionCaller>(); }
+IScheduledActionCaller& ModuleBase::ScheduledActionCaller() const {
+    return _container.Require<IScheduledActionCaller>();
+}
 
 IOrderedScheduledActionCaller& ModuleBase::OrderedScheduledActionCaller() const {
     return _container.Require<IOrderedScheduledActionCaller>();
 }
 
-ICurrencyReports& ModuleBase::Reports() const { return HostService<ICurrencyReports, NoReports>(_sharedLogic); }
+ICurrencyReports& ModuleBase::Reports() const {
+    return HostService<ICurrencyReports, NoReports>(_sharedLogic);
+}
 
-IPrefs& ModuleBase::Prefs() const { return HostService<IPrefs, NoPrefs>(_sharedLogic); }
+IPrefs& ModuleBase::Prefs() const {
+    return HostService<IPrefs, NoPrefs>(_sharedLogic);
+}
 
 }  // namespace ironwake

@@ -46,7 +46,8 @@ std::string ReadBuiltInPage(std::string_view page) {
 Definitions Definitions::LoadBuiltIn() {
     Definitions definitions;
     DefinitionPages pages;
-    Tables(definitions, [&](std::string_view page, std::string_view, auto&) { pages.emplace(page, ReadBuiltInPage(page)); });
+    Tables(definitions,
+           [&](std::string_view page, std::string_view, auto&) { pages.emplace(page, ReadBuiltInPage(page)); });
     definitions.ReplaceTables(pages);
     definitions.OnAfterDeserialize();
     return definitions;
@@ -66,9 +67,13 @@ void Definitions::ReplaceTables(const DefinitionPages& pages) {
     *this = std::move(updated);
 }
 
-void Definitions::OnAfterDeserialize() { _hashes = ComputeHashes(); }
+void Definitions::OnAfterDeserialize() {
+    _hashes = ComputeHashes();
+}
 
-bool Definitions::IsDefsCorrect() const { return _hashes == ComputeHashes(); }
+bool Definitions::IsDefsCorrect() const {
+    return _hashes == ComputeHashes();
+}
 
 std::vector<std::string> Definitions::ComputeHashes() const {
     std::vector<std::string> hashes;

@@ -18,7 +18,8 @@ std::string PresentText(const Json& cell) {
 template <class Number>
 Number ParseNumber(const std::string& text) {
     if (const auto number = TryParseInvariant<Number>(text)) return *number;
-    throw JsonError(fmt::format("expected {}, found '{}'", std::is_integral_v<Number> ? "a whole number" : "a number", text));
+    throw JsonError(
+        fmt::format("expected {}, found '{}'", std::is_integral_v<Number> ? "a whole number" : "a number", text));
 }
 
 template <class Number>
@@ -57,13 +58,27 @@ void ReadCell(const Json& cell, bool& value) {
     }
 }
 
-void ReadCell(const Json& cell, int32_t& value) { value = ParseNumberOrZero<int32_t>(PresentText(cell)); }
-void ReadCell(const Json& cell, float& value) { value = ParseNumberOrZero<float>(PresentText(cell)); }
-void ReadCell(const Json& cell, int64_t& value) { value = ParseNumber<int64_t>(PresentText(cell)); }
-void ReadCell(const Json& cell, double& value) { value = ParseNumber<double>(PresentText(cell)); }
-void ReadCell(const Json& cell, std::vector<int32_t>& values) { ReadList(cell, values, ParseNumber<int32_t>); }
-void ReadCell(const Json& cell, std::vector<float>& values) { ReadList(cell, values, ParseNumber<float>); }
-void ReadCell(const Json& cell, std::vector<std::string>& values) { ReadList(cell, values, std::identity()); }
+void ReadCell(const Json& cell, int32_t& value) {
+    value = ParseNumberOrZero<int32_t>(PresentText(cell));
+}
+void ReadCell(const Json& cell, float& value) {
+    value = ParseNumberOrZero<float>(PresentText(cell));
+}
+void ReadCell(const Json& cell, int64_t& value) {
+    value = ParseNumber<int64_t>(PresentText(cell));
+}
+void ReadCell(const Json& cell, double& value) {
+    value = ParseNumber<double>(PresentText(cell));
+}
+void ReadCell(const Json& cell, std::vector<int32_t>& values) {
+    ReadList(cell, values, ParseNumber<int32_t>);
+}
+void ReadCell(const Json& cell, std::vector<float>& values) {
+    ReadList(cell, values, ParseNumber<float>);
+}
+void ReadCell(const Json& cell, std::vector<std::string>& values) {
+    ReadList(cell, values, std::identity());
+}
 
 int32_t ReadEnumCell(const Json& cell, std::span<const EnumEntry> entries) {
     const std::string text = PresentText(cell);

@@ -29,10 +29,12 @@ void ReadCell(const Json& cell, std::vector<std::string>& values);
 std::string CellText(const Json& cell);
 int32_t ReadEnumCell(const Json& cell, std::span<const EnumEntry> entries);
 
-void ReadCell(const Json& cell, std::derived_from<std::string> auto& value) { value = CellText(cell); }
+void ReadCell(const Json& cell, std::derived_from<std::string> auto& value) {
+    value = CellText(cell);
+}
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void ReadCell(const Json& cell, Enum& value) {
     value = static_cast<Enum>(ReadEnumCell(cell, EnumEntries<Enum>()));
 }

@@ -61,7 +61,7 @@ struct EnemyWaveDef {
 
 // How likely each rank of boss is, from some wave on.
 struct BossRankWeightDef {
-    int32_t Level = 0;  // applies once the completed waves plus one reach it
+    int32_t Level = 0;            // applies once the completed waves plus one reach it
     std::vector<int32_t> Weight;  // rank 1 first
 
     static void Fields(auto& self, auto&& field) {

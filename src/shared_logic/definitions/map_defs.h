@@ -21,7 +21,7 @@ struct MapPointDef {
     bool IsFirst = false;  // the first destination of a new player
     bool IsTutorial = false;
     bool IsLevelPoint = false;  // counts toward the map level
-    std::string LocationId;  // the scenery of battles here
+    std::string LocationId;     // the scenery of battles here
     std::string Icon;
     std::string Name;
     NilableString PointMechanicsId = kNil;  // a row of the table that InitPointType selects

@@ -18,7 +18,7 @@ struct UpgradeDef {
     std::string Caption;
     std::string BonusStr;
     bool CanUpgrade = false;
-    bool MainUpgrade = false;  // stands for its group
+    bool MainUpgrade = false;   // stands for its group
     std::string UnlockUpgrade;  // must have a level first, when not empty
 
     static void Fields(auto& self, auto&& field) {
@@ -93,7 +93,7 @@ struct AchievementDef {
     std::string Caption;
     std::string ChallengeType;
     NilableString ChallengeParammeter = kNil;  // copied into the state, where nil and empty hash differently
-    std::string CalculationType;  // "Sum" adds counts up, anything else keeps the largest
+    std::string CalculationType;               // "Sum" adds counts up, anything else keeps the largest
     std::vector<int32_t> Goals;
     std::vector<int32_t> Rewards;
     bool IsActive = false;
@@ -118,7 +118,7 @@ struct DailyChallengeDef {
     std::string CalculationType;  // "Sum" adds counts up, anything else keeps the largest
     int32_t Target = 0;
     int32_t Reward = 0;  // in hard currency
-    float Chance = 0;  // its weight in the draw
+    float Chance = 0;    // its weight in the draw
     std::string Caption;
 
     static void Fields(auto& self, auto&& field) {

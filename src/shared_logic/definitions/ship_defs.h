@@ -59,7 +59,7 @@ struct InventoryItemDef {
     std::string Id;
     std::string Caption;
     std::string Description;
-    std::vector<float> UpgradePowers;  // one for each level from 0
+    std::vector<float> UpgradePowers;   // one for each level from 0
     std::vector<int32_t> UpgradeCosts;  // entry n is the hard price of reaching level n
     ironwake::ItemCategory ItemCategory = ironwake::ItemCategory::heavy;
     int32_t DropWeight = 0;

@@ -50,7 +50,9 @@ WeaponStatsIronwake operator-(const WeaponStatsIronwake& a, const WeaponStatsIro
     return Combine(a, b, std::minus());
 }
 
-WeaponStatsIronwake operator-(const WeaponStatsIronwake& a, float c) { return a - WeaponStatsIronwake::Uniform(c); }
+WeaponStatsIronwake operator-(const WeaponStatsIronwake& a, float c) {
+    return a - WeaponStatsIronwake::Uniform(c);
+}
 
 ShipStatsIronwake operator*(const ShipStatsIronwake& a, const ShipStatsIronwake& b) {
     return Combine(a, b, std::multiplies());
@@ -64,6 +66,8 @@ ShipStatsIronwake operator-(const ShipStatsIronwake& a, const ShipStatsIronwake&
     return Combine(a, b, std::minus());
 }
 
-ShipStatsIronwake operator-(const ShipStatsIronwake& a, float c) { return a - ShipStatsIronwake::Uniform(c); }
+ShipStatsIronwake operator-(const ShipStatsIronwake& a, float c) {
+    return a - ShipStatsIronwake::Uniform(c);
+}
 
 }  // namespace ironwake

@@ -11,8 +11,14 @@ void Write(RemoteLogLevel level, std::string_view tag, std::string_view message)
 
 }  // namespace
 
-void LogInfo(std::string_view tag, std::string_view message) { Write(RemoteLogLevel::Log, tag, message); }
-void LogError(std::string_view tag, std::string_view message) { Write(RemoteLogLevel::Error, tag, message); }
-void LogException(std::string_view tag, std::string_view message) { Write(RemoteLogLevel::Exception, tag, message); }
+void LogInfo(std::string_view tag, std::string_view message) {
+    Write(RemoteLogLevel::Log, tag, message);
+}
+void LogError(std::string_view tag, std::string_view message) {
+    Write(RemoteLogLevel::Error, tag, message);
+}
+void LogException(std::string_view tag, std::string_view message) {
+    Write(RemoteLogLevel::Exception, tag, message);
+}
 
 }  // namespace ironwake::RemoteLog

@@ -26,9 +26,15 @@ inline constexpr float Rad2Deg = 57.29578f;
 int32_t ToInt(double value);
 
 // 32-bit arithmetic that wraps around instead of being undefined.
-constexpr int32_t WrappingAdd(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} + b); }
-constexpr int32_t WrappingSubtract(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} - b); }
-constexpr int32_t WrappingMultiply(int32_t a, int32_t b) { return static_cast<int32_t>(int64_t{a} * b); }
+constexpr int32_t WrappingAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(int64_t{a} + b);
+}
+constexpr int32_t WrappingSubtract(int32_t a, int32_t b) {
+    return static_cast<int32_t>(int64_t{a} - b);
+}
+constexpr int32_t WrappingMultiply(int32_t a, int32_t b) {
+    return static_cast<int32_t>(int64_t{a} * b);
+}
 
 float Sin(float f);
 float Cos(float f);
@@ -52,10 +58,18 @@ int32_t Abs(int32_t value);
 float Sign(float f);
 
 // A NaN in either place gives b.
-constexpr float Min(float a, float b) { return a < b ? a : b; }
-constexpr float Max(float a, float b) { return a > b ? a : b; }
-constexpr int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
-constexpr int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
+constexpr float Min(float a, float b) {
+    return a < b ? a : b;
+}
+constexpr float Max(float a, float b) {
+    return a > b ? a : b;
+}
+constexpr int32_t Min(int32_t a, int32_t b) {
+    return a < b ? a : b;
+}
+constexpr int32_t Max(int32_t a, int32_t b) {
+    return a > b ? a : b;
+}
 // 0 when there are no values.
 float Min(std::span<const float> values);
 float Max(std::span<const float> values);

@@ -9,7 +9,9 @@
 namespace ironwake::TimeUtils {
 
 // Throws std::out_of_range outside the years 1 to 9999.
-inline DateTime ConvertFromUnixTimestamp(int64_t timestamp) { return DateTime::FromUnixSeconds(timestamp); }
+inline DateTime ConvertFromUnixTimestamp(int64_t timestamp) {
+    return DateTime::FromUnixSeconds(timestamp);
+}
 
 // Rounds down, by way of a double.
 inline int64_t ConvertToUnixTimestamp(DateTime date) {

@@ -32,7 +32,8 @@ auto ChooseByPredefinedRandom(const auto& collection, auto&& proportionGetter, c
 
 // Over ProportionValue entries; the result points at the chosen entry's value.
 auto ChooseByPredefinedRandom(const auto& collection, float rnd) {
-    const auto* entry = ChooseByPredefinedRandom(collection, [](const auto& each) { return each.Proportion; }, rnd);
+    const auto* entry = ChooseByPredefinedRandom(
+        collection, [](const auto& each) { return each.Proportion; }, rnd);
     return entry ? &entry->Value : nullptr;
 }
 
@@ -44,6 +45,8 @@ auto ChooseByRandom(const auto& collection, auto&& proportionGetter) {
     return ChooseByPredefinedRandom(collection, proportionGetter, NextUnsavedRandom());
 }
 
-auto ChooseByRandom(const auto& collection) { return ChooseByPredefinedRandom(collection, NextUnsavedRandom()); }
+auto ChooseByRandom(const auto& collection) {
+    return ChooseByPredefinedRandom(collection, NextUnsavedRandom());
+}
 
 }  // namespace ironwake

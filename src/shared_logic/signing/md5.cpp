@@ -14,6 +14,8 @@ Bytes MD5byteArray(ByteSpan data) {
     return digest;
 }
 
-std::string MD5string(ByteSpan data) { return ToHex(MD5byteArray(data)); }
+std::string MD5string(ByteSpan data) {
+    return ToHex(MD5byteArray(data));
+}
 
 }  // namespace ironwake::Md5

@@ -31,10 +31,14 @@ Bytes Concatenate(Bytes first, ByteSpan second) {
     return first;
 }
 
-Bytes SignatureOf(ByteSpan data) { return Md5::MD5byteArray(Concatenate(Key().Value, data)); }
+Bytes SignatureOf(ByteSpan data) {
+    return Md5::MD5byteArray(Concatenate(Key().Value, data));
+}
 
 // Takes as long wherever the difference lies.
-bool AreEqual(ByteSpan a, ByteSpan b) { return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0; }
+bool AreEqual(ByteSpan a, ByteSpan b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 }  // namespace
 
@@ -46,9 +50,13 @@ void SetKey(std::string_view key) {
     Global<SigningKey>() = {std::string(key), ConvertHexStringToByteArray(key)};
 }
 
-std::string SignString(std::string_view str) { return fmt::format("{}:{}", str, SignStringImpl(str)); }
+std::string SignString(std::string_view str) {
+    return fmt::format("{}:{}", str, SignStringImpl(str));
+}
 
-std::string SignStringImpl(std::string_view str) { return Md5::MD5string(ToBytes(std::string(str) + Key().Text)); }
+std::string SignStringImpl(std::string_view str) {
+    return Md5::MD5string(ToBytes(std::string(str) + Key().Text));
+}
 
 bool CheckStringSignature(std::string_view str, std::string& originalString) {
     const size_t colon = str.rfind(':');
@@ -60,7 +68,9 @@ bool CheckStringSignature(std::string_view str, std::string& originalString) {
     return AreEqual(ToBytes(SignStringImpl(originalString)), ToBytes(str.substr(colon + 1)));
 }
 
-Bytes AddSignature(ByteSpan data) { return Concatenate(SignatureOf(data), data); }
+Bytes AddSignature(ByteSpan data) {
+    return Concatenate(SignatureOf(data), data);
+}
 
 Bytes GetData(ByteSpan signedData) {
     if (signedData.size() <= kSignatureSize) return {};
