@@ -1,0 +1,1 @@
+"""Generators of the game's sounds and music."""
