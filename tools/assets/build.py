@@ -17,6 +17,8 @@ GROUPS = [
     "ships",
     "weapons",
     "interface.sprites",
+    "interface.pictures",
+    "sound.tracks",
 ]
 
 

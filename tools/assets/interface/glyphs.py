@@ -11,17 +11,39 @@ CHEVRON = blunt("M50 22L84 48V64L50 39L16 64V48Z")
 ARROW = blunt("M50 10L86 50H63V88H37V50H14Z")
 PLUS = line("M50 18V82M18 50H82", 17)
 SHELL = path("M50 6Q66 22 66 44H34Q34 22 50 6Z") + rect(34, 49, 32, 33) + rect(30, 85, 40, 9, 2)
-ROCKET = (path("M50 0Q68 18 65 66H35Q32 18 50 0Z") + mirrored(path("M32 46L18 64V82L33 70Z")) + disc(50, 33, 7, CUT)
-          + path("M40 71H60Q60 88 50 102Q40 88 40 71Z", HALF))
-TORPEDO = (path("M50 -6Q63 -4 63 18V62L55 90H45L37 62V18Q37 -4 50 -6Z") + line("M35 18H65", 4, CUT)
-           + mirrored(path("M41 78L29 92V104L48 96Z")) + rect(47, 88, 6, 16))
+ROCKET = (
+    path("M50 0Q68 18 65 66H35Q32 18 50 0Z")
+    + mirrored(path("M32 46L18 64V82L33 70Z"))
+    + disc(50, 33, 7, CUT)
+    + path("M40 71H60Q60 88 50 102Q40 88 40 71Z", HALF)
+)
+TORPEDO = (
+    path("M50 -6Q63 -4 63 18V62L55 90H45L37 62V18Q37 -4 50 -6Z")
+    + line("M35 18H65", 4, CUT)
+    + mirrored(path("M41 78L29 92V104L48 96Z"))
+    + rect(47, 88, 6, 16)
+)
 WAVE = "q7 -9 14 0t14 0t14 0t14 0t14 0t14 0"
-SHIP = (blunt("M5 57H60L96 51L83 73H11Z", rounding=3) + path("M29 53V42H38V31H56V42H62V53Z") + line("M47 31V15M40 22H54", 4)
-        + path("M66 52V43H76L79 50Z") + line("M76 45L90 39", 4) + rect(15, 45, 10, 8, 2) + line("M10 85" + WAVE, 5, HALF))
-SKULL = (path("M50 8C22 8 12 28 14 48Q15 62 28 68V84Q28 90 34 90H66Q72 90 72 84V68Q85 62 86 48C88 28 78 8 50 8Z")
-         + mirrored(path("M24 40L45 48Q43 60 33 59Q23 56 24 40Z", CUT) + line("M43 79V92", 4, CUT)) + path("M50 58L56 70H44Z", CUT))
+SHIP = (
+    blunt("M5 57H60L96 51L83 73H11Z", rounding=3)
+    + path("M29 53V42H38V31H56V42H62V53Z")
+    + line("M47 31V15M40 22H54", 4)
+    + path("M66 52V43H76L79 50Z")
+    + line("M76 45L90 39", 4)
+    + rect(15, 45, 10, 8, 2)
+    + line("M10 85" + WAVE, 5, HALF)
+)
+SKULL = (
+    path("M50 8C22 8 12 28 14 48Q15 62 28 68V84Q28 90 34 90H66Q72 90 72 84V68Q85 62 86 48C88 28 78 8 50 8Z")
+    + mirrored(path("M24 40L45 48Q43 60 33 59Q23 56 24 40Z", CUT) + line("M43 79V92", 4, CUT))
+    + path("M50 58L56 70H44Z", CUT)
+)
 GEAR = around(8, blunt("M43 8H57L60 26H40Z", rounding=4)) + disc(50, 50, 32) + disc(50, 50, 14, CUT)
-WRENCH = placed(disc(50, 18, 22) + rect(41, -8, 18, 30, 4, CUT) + rect(41, 30, 18, 74, 9) + disc(50, 94, 4, CUT), turn=45, scale=.95)
+WRENCH = placed(
+    disc(50, 18, 22) + rect(41, -8, 18, 30, 4, CUT) + rect(41, 30, 18, 74, 9) + disc(50, 94, 4, CUT),
+    turn=45,
+    scale=0.95,
+)
 COIN = disc(50, 50, 43) + ring(50, 50, 33, 4, CUT) + path(star(50, 52, 24, 10.5), CUT)
 GEM = blunt("M28 17H72L92 40L50 88L8 40Z") + line("M4 40H96M38 14L32 40L50 90L68 40L62 14", 3.5, CUT)
 CLOCK = ring(50, 50, 38, 9) + line("M50 28V52L66 62")
@@ -29,19 +51,38 @@ CROSSHAIR = ring(50, 50, 31) + around(4, line("M50 7V30")) + disc(50, 50, 7)
 LOCK = rect(17, 42, 66, 51, 9) + disc(50, 62, 8, CUT) + line("M50 62V78", 7, CUT)
 SPEAKER = blunt("M10 38H26L48 18V82L26 62H10Z")
 FLAG = line("M22 10V92") + path("M30 14Q44 7 58 15T88 15V56Q73 64 58 56T30 55Z")
-CHEST = (path("M9 46V38Q9 16 30 16H70Q91 16 91 38V46Z") + rect(9, 51, 82, 35, 4) + mirrored(line("M26 12V90", 4, CUT))
-         + rect(38, 35, 24, 30, 5, CUT) + rect(43, 40, 14, 20, 3))
-ANCHOR = (ring(50, 17, 9, 7) + line("M50 27V88M33 38H67M17 62Q22 86 50 88Q78 86 83 62") + mirrored(blunt("M12 50L29 64L9 71Z", rounding=3)))
-FLASK = (line("M36 11H64M42 12V38L17 80Q13 90 24 90H76Q87 90 83 80L58 38V12", 7) + path("M32 58H68L84 88H16Z")
-         + disc(43, 76, 5, CUT) + disc(58, 69, 3.5, CUT))
-PICK = placed(path("M2 34Q50 -10 98 34Q50 16 2 34Z") + rect(44, 5, 12, 98, 5), x=48, y=53, turn=38, scale=.95)
+CHEST = (
+    path("M9 46V38Q9 16 30 16H70Q91 16 91 38V46Z")
+    + rect(9, 51, 82, 35, 4)
+    + mirrored(line("M26 12V90", 4, CUT))
+    + rect(38, 35, 24, 30, 5, CUT)
+    + rect(43, 40, 14, 20, 3)
+)
+ANCHOR = (
+    ring(50, 17, 9, 7)
+    + line("M50 27V88M33 38H67M17 62Q22 86 50 88Q78 86 83 62")
+    + mirrored(blunt("M12 50L29 64L9 71Z", rounding=3))
+)
+FLASK = (
+    line("M36 11H64M42 12V38L17 80Q13 90 24 90H76Q87 90 83 80L58 38V12", 7)
+    + path("M32 58H68L84 88H16Z")
+    + disc(43, 76, 5, CUT)
+    + disc(58, 69, 3.5, CUT)
+)
+PICK = placed(path("M2 34Q50 -10 98 34Q50 16 2 34Z") + rect(44, 5, 12, 98, 5), x=48, y=53, turn=38, scale=0.95)
 ATOM = around(3, ellipse(50, 50, 43, 17, "none", stroke="#FFFFFF", stroke_width=5.5)) + disc(50, 50, 9)
-DRONE = (around(4, ring(24, 24, 15, 6) + line("M24 24L50 50", 8)) + rect(37, 33, 26, 34, 10) + disc(50, 46, 6, CUT))
-TURRET = (blunt("M12 70L19 44H52L64 56V70Z") + line("M56 48L90 25M63 59L94 38", 8, cap="butt") + rect(8, 77, 64, 11, 3))
+DRONE = around(4, ring(24, 24, 15, 6) + line("M24 24L50 50", 8)) + rect(37, 33, 26, 34, 10) + disc(50, 46, 6, CUT)
+TURRET = blunt("M12 70L19 44H52L64 56V70Z") + line("M56 48L90 25M63 59L94 38", 8, cap="butt") + rect(8, 77, 64, 11, 3)
 CYCLE = around(2, line("M16 44A35 35 0 0 1 74 25", 10) + blunt("M87 14V42H59Z", rounding=3))
-TOWER = path("M20 10H33V21H43V10H57V21H67V10H80V36L71 44L76 90H24L29 44L20 36Z") + path("M41 92V70A9 9 0 0 1 59 70V92Z", CUT)
-STALL = (path("M18 14H82L94 40a11 11 0 0 1-22 0a11 11 0 0 1-22 0a11 11 0 0 1-22 0a11 11 0 0 1-22 0Z")
-         + mirrored(line("M35 12L28 42", 3.5, CUT)) + line("M50 12V42", 3.5, CUT) + path("M15 56H23V70H77V56H85V90H15Z"))
+TOWER = path("M20 10H33V21H43V10H57V21H67V10H80V36L71 44L76 90H24L29 44L20 36Z") + path(
+    "M41 92V70A9 9 0 0 1 59 70V92Z", CUT
+)
+STALL = (
+    path("M18 14H82L94 40a11 11 0 0 1-22 0a11 11 0 0 1-22 0a11 11 0 0 1-22 0a11 11 0 0 1-22 0Z")
+    + mirrored(line("M35 12L28 42", 3.5, CUT))
+    + line("M50 12V42", 3.5, CUT)
+    + path("M15 56H23V70H77V56H85V90H15Z")
+)
 
 GLYPHS = {
     # Controls
@@ -67,12 +108,18 @@ GLYPHS = {
     "video": rect(6, 18, 88, 64, 12) + blunt("M41 36L66 50L41 64Z", CUT),
     "sound": SPEAKER + line("M63 36Q72 50 63 64M76 23Q96 50 76 77"),
     "mute": SPEAKER + line("M65 38L89 62M89 38L65 62"),
-    "music": line("M38 76V22L82 12V66") + path("M38 20L82 10V30L38 40Z") + ellipse(26, 77, 16, 13) + ellipse(70, 67, 16, 13),
+    "music": line("M38 76V22L82 12V66")
+    + path("M38 20L82 10V30L38 40Z")
+    + ellipse(26, 77, 16, 13)
+    + ellipse(70, 67, 16, 13),
     "language": ring(50, 50, 40, 7) + line("M50 10C22 30 22 70 50 90C78 70 78 30 50 10M14 37H86M14 63H86", 6),
     "graphics": rect(7, 16, 86, 68, 9) + path("M16 75L38 44L53 63L64 52L84 75Z", CUT) + disc(70, 35, 8, CUT),
     "mail": rect(7, 20, 86, 60, 8) + line("M9 24L50 57L91 24", 6, CUT),
     "document": blunt("M21 9H58L80 31V91H21Z") + line("M34 45H67M34 60H67M34 75H55", 6, CUT),
-    "offline": line("M9 37Q50 2 91 37M24 55Q50 33 76 55", 10) + disc(50, 76, 11) + line("M20 12L84 88", 20, CUT) + line("M20 12L84 88"),
+    "offline": line("M9 37Q50 2 91 37M24 55Q50 33 76 55", 10)
+    + disc(50, 76, 11)
+    + line("M20 12L84 88", 20, CUT)
+    + line("M20 12L84 88"),
     "exit": line("M52 12H16V88H52M42 50H86M70 32L88 50L70 68", 10),
     "camera": blunt("M9 30H29L36 18H64L71 30H91V81H9Z") + disc(50, 54, 20, CUT) + disc(50, 54, 12),
     "eye": path("M4 50Q50 -8 96 50Q50 108 4 50Z") + disc(50, 50, 21, CUT) + disc(50, 50, 11),
@@ -80,40 +127,75 @@ GLYPHS = {
     "settings": GEAR,
     "shop": line("M7 15H21L33 66H80") + blunt("M25 27H90L81 53H31Z") + disc(38, 83, 8) + disc(74, 83, 8),
     "inventory": rect(8, 14, 84, 20, 4) + rect(14, 39, 72, 49, 5) + line("M39 55H61", 9, CUT),
-    "map": (path("M7 22L33 12V78L7 88ZM67 22L93 12V78L67 88Z") + path("M37 12L63 22V88L37 78Z", HALF)
-            + line("M74 38L86 50M86 38L74 50", 5, CUT) + line("M14 68Q20 52 28 54", 4, CUT)),
+    "map": (
+        path("M7 22L33 12V78L7 88ZM67 22L93 12V78L67 88Z")
+        + path("M37 12L63 22V88L37 78Z", HALF)
+        + line("M74 38L86 50M86 38L74 50", 5, CUT)
+        + line("M14 68Q20 52 28 54", 4, CUT)
+    ),
     "technology": ATOM,
     "upgrade": placed(CHEVRON, y=36) + placed(CHEVRON, y=72),
     "ship": SHIP,
-    "captain": (path("M50 14Q80 16 96 36L80 53H20L4 36Q20 16 50 14Z") + rect(20, 57, 60, 9, 2) + path("M19 70H81Q76 88 50 88T19 70Z")
-                + path(star(50, 36, 14, 6), CUT)),
-    "trophy": (path("M27 10H73V38Q73 60 55 64V77H70V91H30V77H45V64Q27 60 27 38Z") + mirrored(line("M27 21H11Q10 46 31 50", 7))
-               + path(star(50, 34, 14, 6), CUT)),
-    "calendar": rect(10, 17, 80, 74, 9) + mirrored(line("M30 9V24")) + rect(18, 38, 64, 45, 3, CUT) + line("M35 61L46 72L66 50"),
-    "mutation": line("M28 8C28 46 72 54 72 92M72 8C72 46 28 54 28 92", 9) + line("M36 13H64M40 27H60M40 73H60M36 87H64", 6, HALF),
-    "skills": line("M50 22V50M20 78V50H80V78M50 50V78", 6) + disc(50, 20, 14) + disc(18, 80, 12) + disc(50, 80, 12) + disc(82, 80, 12),
-    "gift": (rect(9, 32, 82, 18, 3) + rect(15, 55, 70, 36, 3) + line("M50 30V94", 9, CUT) + mirrored(line("M49 29C38 2 12 22 36 28Z", 6))),
+    "captain": (
+        path("M50 14Q80 16 96 36L80 53H20L4 36Q20 16 50 14Z")
+        + rect(20, 57, 60, 9, 2)
+        + path("M19 70H81Q76 88 50 88T19 70Z")
+        + path(star(50, 36, 14, 6), CUT)
+    ),
+    "trophy": (
+        path("M27 10H73V38Q73 60 55 64V77H70V91H30V77H45V64Q27 60 27 38Z")
+        + mirrored(line("M27 21H11Q10 46 31 50", 7))
+        + path(star(50, 34, 14, 6), CUT)
+    ),
+    "calendar": rect(10, 17, 80, 74, 9)
+    + mirrored(line("M30 9V24"))
+    + rect(18, 38, 64, 45, 3, CUT)
+    + line("M35 61L46 72L66 50"),
+    "mutation": line("M28 8C28 46 72 54 72 92M72 8C72 46 28 54 28 92", 9)
+    + line("M36 13H64M40 27H60M40 73H60M36 87H64", 6, HALF),
+    "skills": line("M50 22V50M20 78V50H80V78M50 50V78", 6)
+    + disc(50, 20, 14)
+    + disc(18, 80, 12)
+    + disc(50, 80, 12)
+    + disc(82, 80, 12),
+    "gift": (
+        rect(9, 32, 82, 18, 3)
+        + rect(15, 55, 70, 36, 3)
+        + line("M50 30V94", 9, CUT)
+        + mirrored(line("M49 29C38 2 12 22 36 28Z", 6))
+    ),
     # Weapons and the ship
     "heavy": TURRET,
-    "light": "".join(placed(SHELL, x, 50, .82) for x in (17, 50, 83)),
+    "light": "".join(placed(SHELL, x, 50, 0.82) for x in (17, 50, 83)),
     "torpedo": placed(TORPEDO, turn=45),
     "rockets": placed(ROCKET, turn=45),
-    "antiair": (line("M40 56L66 10M55 62L81 16", 7, cap="butt") + line("M38 60L52 35M53 66L67 41", 12, cap="butt")
-                + path("M18 78A26 26 0 0 1 70 78Z") + rect(12, 82, 66, 10, 3) + disc(44, 67, 6, CUT)),
+    "antiair": (
+        line("M40 56L66 10M55 62L81 16", 7, cap="butt")
+        + line("M38 60L52 35M53 66L67 41", 12, cap="butt")
+        + path("M18 78A26 26 0 0 1 70 78Z")
+        + rect(12, 82, 66, 10, 3)
+        + disc(44, 67, 6, CUT)
+    ),
     "armor": path(SHIELD) + path("M50 20Q63 27 76 28V46Q76 70 50 83Z", HALF),
     "laser": line("M26 74L68 32", 9) + line("M12 88L32 68", 22, cap="butt") + path(star(70, 30, 29, 9, 8)),
     "shell": placed(SHELL, turn=45, scale=1.1),
     "drone": DRONE,
     "health": path(HEART),
-    "regeneration": path(HEART) + placed(line("M50 18V82M18 50H82", 22, CUT), 50, 51, .48),
+    "regeneration": path(HEART) + placed(line("M50 18V82M18 50H82", 22, CUT), 50, 51, 0.48),
     "repair": WRENCH,
-    "damage": blunt("M50 6L60 30L84 15L74 41L95 52L71 61L80 87L56 73L45 95L37 71L12 81L25 57L5 42L31 37L26 13L43 27Z", rounding=2)
+    "damage": blunt(
+        "M50 6L60 30L84 15L74 41L95 52L71 61L80 87L56 73L45 95L37 71L12 81L25 57L5 42L31 37L26 13L43 27Z", rounding=2
+    )
     + path(star(50, 52, 17, 9, 6), CUT),
     "critical": CROSSHAIR,
     "aim": around(4, line("M12 34V12H34", 9)) + ring(50, 50, 17, 7) + disc(50, 50, 5),
-    "range": ring(50, 50, 40, 7) + ring(50, 50, 22, 5, HALF) + path("M50 50V10A40 40 0 0 1 85 30Z") + disc(50, 50, 8) + disc(30, 68, 6),
+    "range": ring(50, 50, 40, 7)
+    + ring(50, 50, 22, 5, HALF)
+    + path("M50 50V10A40 40 0 0 1 85 30Z")
+    + disc(50, 50, 8)
+    + disc(30, 68, 6),
     "speed": line("M20 80A40 40 0 1 1 80 80", 10) + blunt("M72 32L56 62L44 52Z") + disc(50, 57, 10),
-    "reload": CYCLE + placed(SHELL, scale=.42),
+    "reload": CYCLE + placed(SHELL, scale=0.42),
     "bolt": blunt(BOLT),
     "fire": path("M50 4C56 28 82 38 82 64A32 31 0 0 1 18 64Q18 46 31 34Q33 46 40 48Q38 22 50 4Z")
     + path("M51 55Q66 68 64 78A14 13 0 0 1 36 78Q36 66 51 55Z", CUT),
@@ -123,16 +205,21 @@ GLYPHS = {
     # Economy
     "coin": COIN,
     "gem": GEM,
-    "material": "".join(placed(blunt("M36 38H64L70 62H30Z", rounding=4), x, y) for x, y in ((26, 68), (74, 68), (50, 35))),
+    "material": "".join(
+        placed(blunt("M36 38H64L70 62H30Z", rounding=4), x, y) for x, y in ((26, 68), (74, 68), (50, 35))
+    ),
     "flask": FLASK,
     "chest": CHEST,
     "pick": PICK,
     "discount": ring(28, 29, 13, 9) + ring(72, 71, 13, 9) + line("M76 15L24 85", 10),
-    "growth": rect(10, 62, 21, 28, 3, HALF) + rect(39, 44, 21, 46, 3) + blunt("M79 8L95 32H87V88H71V32H63Z", rounding=3),
-    "luck": around(4, placed(path(HEART), 50, 28, .48), start=45),
+    "growth": rect(10, 62, 21, 28, 3, HALF)
+    + rect(39, 44, 21, 46, 3)
+    + blunt("M79 8L95 32H87V88H71V32H63Z", rounding=3),
+    "luck": around(4, placed(path(HEART), 50, 28, 0.48), start=45),
     "dice": rect(12, 12, 76, 76, 15) + around(4, disc(32, 32, 7, CUT)) + disc(50, 50, 7, CUT),
     "clock": CLOCK,
-    "hourglass": line("M22 10H78M22 90H78M29 12C29 46 71 54 71 88M71 12C71 46 29 54 29 88", 7) + path("M50 64L68 88H32ZM36 28H64L50 48Z"),
+    "hourglass": line("M22 10H78M22 90H78M29 12C29 46 71 54 71 88M71 12C71 46 29 54 29 88", 7)
+    + path("M50 64L68 88H32ZM36 28H64L50 48Z"),
     "moon": path("M46 9A42 42 0 1 0 90 62A34 34 0 0 1 46 9Z") + path(star(73, 27, 16, 5, 4)),
     # The voyage
     "anchor": ANCHOR,
@@ -145,11 +232,21 @@ GLYPHS = {
     "compass": ring(50, 50, 40, 7) + path("M71 29L59 59L41 41Z") + path("M29 71L59 59L41 41Z", HALF),
     "pin": path("M50 95C30 68 19 56 19 38A31 31 0 0 1 81 38C81 56 70 68 50 95Z") + disc(50, 38, 13, CUT),
     "teleport": around(3, line("M50 9A41 41 0 0 1 88 56M52 28A22 22 0 0 1 71 54")) + disc(50, 50, 8),
-    "island": (path("M6 90Q50 56 94 90Z") + line("M46 76Q44 50 54 30", 7)
-               + path("M54 30Q30 20 16 46Q36 34 54 33Q72 34 88 52Q82 20 56 28Q64 14 80 13Q58 2 53 26Q42 4 22 14Q42 16 54 30Z")),
-    "iceberg": path("M14 66L30 32L40 42L56 10L72 42L78 38L88 66Z") + path("M56 10L72 42L78 38L88 66H60L52 40Z", HALF) + line("M8 82" + WAVE, 7),
-    "lighthouse": (path("M40 40H60L68 92H32Z") + path("M50 5L65 19H35Z") + rect(41, 22, 18, 14) + line("M30 62L70 54M30 80L70 72", 6, CUT)
-                   + mirrored(path("M35 27L5 15V43L35 32Z", HALF))),
+    "island": (
+        path("M6 90Q50 56 94 90Z")
+        + line("M46 76Q44 50 54 30", 7)
+        + path("M54 30Q30 20 16 46Q36 34 54 33Q72 34 88 52Q82 20 56 28Q64 14 80 13Q58 2 53 26Q42 4 22 14Q42 16 54 30Z")
+    ),
+    "iceberg": path("M14 66L30 32L40 42L56 10L72 42L78 38L88 66Z")
+    + path("M56 10L72 42L78 38L88 66H60L52 40Z", HALF)
+    + line("M8 82" + WAVE, 7),
+    "lighthouse": (
+        path("M40 40H60L68 92H32Z")
+        + path("M50 5L65 19H35Z")
+        + rect(41, 22, 18, 14)
+        + line("M30 62L70 54M30 80L70 72", 6, CUT)
+        + mirrored(path("M35 27L5 15V43L35 32Z", HALF))
+    ),
     "trade": STALL,
     "fort": TOWER,
     "hammer": placed(rect(20, 4, 60, 27, 5) + rect(43, 35, 14, 66, 5), turn=40),
@@ -157,6 +254,16 @@ GLYPHS = {
 
 # What the sea chart shows for each kind of point.
 POINT_GLYPHS = {
-    "home": "lighthouse", "empty": "waves", "island": "island", "ice": "iceberg", "technology": "technology", "trade": "trade",
-    "mine": "pick", "laboratory": "flask", "treasure": "chest", "boss": "skull", "port": "anchor", "defence": "fort",
+    "home": "lighthouse",
+    "empty": "waves",
+    "island": "island",
+    "ice": "iceberg",
+    "technology": "technology",
+    "trade": "trade",
+    "mine": "pick",
+    "laboratory": "flask",
+    "treasure": "chest",
+    "boss": "skull",
+    "port": "anchor",
+    "defence": "fort",
 }

@@ -8,7 +8,7 @@ from .palette import AMBER, BLUE, CYAN, GREEN, GUNMETAL, INK, ORANGE, PAPER, RED
 from .solids import photograph
 from .vector import blunt, disc, draw, gradient, mirrored, path, placed, star
 
-OUTLINE = .02
+OUTLINE = 0.02
 DARK_PAINT = "#8494AE"
 
 
@@ -21,25 +21,35 @@ def weapon(solid):
 
 
 def enamel(glyph, colour):
-    return lambda size: outlined(in_relief(placed(GLYPHS[glyph], scale=.95), colour, size), OUTLINE * size)
+    return lambda size: outlined(in_relief(placed(GLYPHS[glyph], scale=0.95), colour, size), OUTLINE * size)
 
 
 def badged(icon, glyph, colour):
     """An icon with a small symbol in its corner that says what about it is meant."""
+
     def paint(size):
-        badge = outlined(in_relief(placed(GLYPHS[glyph], scale=.86), colour, size), .06 * size)
-        return stamp(stamp(Image.new("RGBA", (size, size)), icon(size), .46, .46, .92), badge, .75, .74, .5)
+        badge = outlined(in_relief(placed(GLYPHS[glyph], scale=0.86), colour, size), 0.06 * size)
+        return stamp(stamp(Image.new("RGBA", (size, size)), icon(size), 0.46, 0.46, 0.92), badge, 0.75, 0.74, 0.5)
+
     return paint
 
 
 def _plaque(shape, rim, colour, glyph, y=50, scale=1, behind=""):
     """A pale symbol on a coloured field within a raised rim."""
+
     def paint(size):
-        field = gradient("field", (0, mix(colour, INK, .25)), (1, mix(colour, INK, .66))) + placed(shape("url(#field)"), 50, y, .84 * scale)
-        plate = Image.alpha_composite(draw(behind, (size, size), (100, 100)), in_relief(placed(shape("#FFFFFF"), 50, y, scale), rim, size, .025))
+        field = gradient("field", (0, mix(colour, INK, 0.25)), (1, mix(colour, INK, 0.66))) + placed(
+            shape("url(#field)"), 50, y, 0.84 * scale
+        )
+        plate = Image.alpha_composite(
+            draw(behind, (size, size), (100, 100)), in_relief(placed(shape("#FFFFFF"), 50, y, scale), rim, size, 0.025)
+        )
         plate = outlined(Image.alpha_composite(plate, draw(field, (size, size), (100, 100))), OUTLINE * size)
-        symbol = outlined(in_relief(placed(GLYPHS[glyph], scale=.92), mix(colour, "#FFFFFF", .88), size, .02), .025 * size)
-        return stamp(plate, symbol, .5, y / 100, .6 * scale)
+        symbol = outlined(
+            in_relief(placed(GLYPHS[glyph], scale=0.92), mix(colour, "#FFFFFF", 0.88), size, 0.02), 0.025 * size
+        )
+        return stamp(plate, symbol, 0.5, y / 100, 0.6 * scale)
+
     return paint
 
 
@@ -53,7 +63,7 @@ def skill(glyph, colour):
 
 def medal(glyph, colour):
     ribbons = mirrored(path("M26 58L48 70L34 96L27 85L13 86Z", colour) + path("M34 62L40 66L27 85L22 85Z", PAPER))
-    return _plaque(lambda fill: blunt(star(50, 50, 44, 41, 16), fill, 3), AMBER, colour, glyph, 44, .88, ribbons)
+    return _plaque(lambda fill: blunt(star(50, 50, 44, 41, 16), fill, 3), AMBER, colour, glyph, 44, 0.88, ribbons)
 
 
 def _family(prefix, icons):
@@ -72,27 +82,55 @@ def currencies():
 
 def items():
     solids = {
-        "heavy_single": armoury.turret(1), "heavy_twin": armoury.turret(2, CYAN), "heavy_triple": armoury.turret(3, RED, DARK_PAINT),
-        "heavy_quad": armoury.turret(4, AMBER, PAPER), "heavy_laser": armoury.laser(4, VIOLET, DARK_PAINT),
+        "heavy_single": armoury.turret(1),
+        "heavy_twin": armoury.turret(2, CYAN),
+        "heavy_triple": armoury.turret(3, RED, DARK_PAINT),
+        "heavy_quad": armoury.turret(4, AMBER, PAPER),
+        "heavy_laser": armoury.laser(4, VIOLET, DARK_PAINT),
         "heavy_laser_defect": armoury.laser(3, ORANGE, RUST),
-        "light_single": armoury.machine_gun(1), "light_twin": armoury.machine_gun(2, CYAN), "light_triple": armoury.machine_gun(3, RED, DARK_PAINT),
-        "light_gatling": armoury.gatling(), "light_laser": armoury.laser(2),
-        "torpedo_single": armoury.torpedoes(1), "torpedo_twin": armoury.torpedoes(2, AMBER), "torpedo_homing": armoury.torpedoes(1, CYAN, DARK_PAINT),
-        "torpedo_tubes": armoury.torpedo_tubes(2), "torpedo_battery": armoury.torpedo_tubes(3, VIOLET, PAPER),
-        "rockets_single": armoury.rocket(), "rockets_twin": armoury.rocket_rack(2, 1, AMBER), "rockets_quad": armoury.rocket_rack(2, 2),
-        "rockets_six": armoury.rocket_rack(3, 2, CYAN, DARK_PAINT), "rockets_swarm": armoury.rocket_rack(3, 3, VIOLET, PAPER),
-        "antiair_single": armoury.flak(1, 1), "antiair_twin": armoury.flak(2, 1, CYAN), "antiair_quad": armoury.flak(2, 2, RED, DARK_PAINT),
+        "light_single": armoury.machine_gun(1),
+        "light_twin": armoury.machine_gun(2, CYAN),
+        "light_triple": armoury.machine_gun(3, RED, DARK_PAINT),
+        "light_gatling": armoury.gatling(),
+        "light_laser": armoury.laser(2),
+        "torpedo_single": armoury.torpedoes(1),
+        "torpedo_twin": armoury.torpedoes(2, AMBER),
+        "torpedo_homing": armoury.torpedoes(1, CYAN, DARK_PAINT),
+        "torpedo_tubes": armoury.torpedo_tubes(2),
+        "torpedo_battery": armoury.torpedo_tubes(3, VIOLET, PAPER),
+        "rockets_single": armoury.rocket(),
+        "rockets_twin": armoury.rocket_rack(2, 1, AMBER),
+        "rockets_quad": armoury.rocket_rack(2, 2),
+        "rockets_six": armoury.rocket_rack(3, 2, CYAN, DARK_PAINT),
+        "rockets_swarm": armoury.rocket_rack(3, 3, VIOLET, PAPER),
+        "antiair_single": armoury.flak(1, 1),
+        "antiair_twin": armoury.flak(2, 1, CYAN),
+        "antiair_quad": armoury.flak(2, 2, RED, DARK_PAINT),
         "antiair_gatling": armoury.gatling(RED, elevation=32, radome=True),
     }
     plates = {
-        "armor_plate": armoury.armour(1, SLATE), "armor_belt": armoury.armour(2), "armor_composite": armoury.armour(3, GREEN, DARK_PAINT),
-        "armor_reactive": armoury.armour(3, AMBER, PAPER), "armor_shield": armoury.armour(2, VIOLET, DARK_PAINT, core=True),
+        "armor_plate": armoury.armour(1, SLATE),
+        "armor_belt": armoury.armour(2),
+        "armor_composite": armoury.armour(3, GREEN, DARK_PAINT),
+        "armor_reactive": armoury.armour(3, AMBER, PAPER),
+        "armor_shield": armoury.armour(2, VIOLET, DARK_PAINT, core=True),
     }
-    return _family("item_", {name: weapon(solid) for name, solid in solids.items()} | {name: shot(solid, -22, 8) for name, solid in plates.items()})
+    return _family(
+        "item_",
+        {name: weapon(solid) for name, solid in solids.items()}
+        | {name: shot(solid, -22, 8) for name, solid in plates.items()},
+    )
 
 
 def categories():
-    chosen = {"heavy": "heavy_twin", "light": "light_twin", "torpedo": "torpedo_twin", "rockets": "rockets_quad", "antiair": "antiair_twin", "armor": "armor_belt"}
+    chosen = {
+        "heavy": "heavy_twin",
+        "light": "light_twin",
+        "torpedo": "torpedo_twin",
+        "rockets": "rockets_quad",
+        "antiair": "antiair_twin",
+        "armor": "armor_belt",
+    }
     every_item = items()
     return {f"category_{name}": every_item[f"item_{item}"] for name, item in chosen.items()}
 
@@ -103,77 +141,176 @@ def drones():
 
 def upgrades():
     subjects = {name.removeprefix("category_"): icon for name, icon in categories().items() if name != "category_armor"}
-    ship, shells, coins = weapon(treasury.warship()), shot(armoury.shells(), 0, 12), shot(treasury.coin_stacks((5, 3, 4)), 0)
+    ship, shells, coins = (
+        weapon(treasury.warship()),
+        shot(armoury.shells(), 0, 12),
+        shot(treasury.coin_stacks((5, 3, 4)), 0),
+    )
     plate, fleet = shot(armoury.armour(2), -22, 8), drones()
     icons = {name: badged(icon, "arrow_up", GREEN) for name, icon in subjects.items()}
-    icons |= {f"{name}_drone": badged(fleet[f"drone_{name}"], glyph, colour) for name, glyph, colour in (
-        ("machinegun", "damage", ORANGE), ("laser", "bolt", VIOLET), ("heal", "health", GREEN), ("repair", "repair", CYAN), ("mining", "coin", AMBER))}
-    return _family("upgrade_", icons | {
-        "flagship": badged(ship, "star", AMBER), "hull": badged(ship, "health", GREEN), "speed": badged(ship, "fast", CYAN),
-        "health": badged(enamel("health", GREEN), "arrow_up", PAPER), "regeneration": enamel("regeneration", GREEN),
-        "armor": badged(plate, "arrow_up", GREEN), "armor_repair": badged(plate, "repair", AMBER),
-        "damage": badged(shells, "damage", RED), "critical": badged(shells, "critical", RED), "reload": badged(shells, "refresh", CYAN),
-        "hand_weapons": badged(subjects["heavy"], "critical", AMBER), "auto_weapons": badged(subjects["rockets"], "settings", AMBER),
-        "income": badged(coins, "arrow_up", GREEN), "drone_count": badged(fleet["drone_machinegun"], "plus", GREEN),
-    })
+    icons |= {
+        f"{name}_drone": badged(fleet[f"drone_{name}"], glyph, colour)
+        for name, glyph, colour in (
+            ("machinegun", "damage", ORANGE),
+            ("laser", "bolt", VIOLET),
+            ("heal", "health", GREEN),
+            ("repair", "repair", CYAN),
+            ("mining", "coin", AMBER),
+        )
+    }
+    return _family(
+        "upgrade_",
+        icons
+        | {
+            "flagship": badged(ship, "star", AMBER),
+            "hull": badged(ship, "health", GREEN),
+            "speed": badged(ship, "fast", CYAN),
+            "health": badged(enamel("health", GREEN), "arrow_up", PAPER),
+            "regeneration": enamel("regeneration", GREEN),
+            "armor": badged(plate, "arrow_up", GREEN),
+            "armor_repair": badged(plate, "repair", AMBER),
+            "damage": badged(shells, "damage", RED),
+            "critical": badged(shells, "critical", RED),
+            "reload": badged(shells, "refresh", CYAN),
+            "hand_weapons": badged(subjects["heavy"], "critical", AMBER),
+            "auto_weapons": badged(subjects["rockets"], "settings", AMBER),
+            "income": badged(coins, "arrow_up", GREEN),
+            "drone_count": badged(fleet["drone_machinegun"], "plus", GREEN),
+        },
+    )
 
 
 def mutations():
     groups = {
-        RED: {"damage": "damage", "critical": "critical", "reload": "reload", "hand_weapons": "aim", "auto_weapons": "range", "fire": "fire", "boss": "skull"},
+        RED: {
+            "damage": "damage",
+            "critical": "critical",
+            "reload": "reload",
+            "hand_weapons": "aim",
+            "auto_weapons": "range",
+            "fire": "fire",
+            "boss": "skull",
+        },
         ORANGE: {name: name for name in ("heavy", "light", "torpedo", "rockets", "antiair", "laser")},
         GREEN: {"health": "health", "regeneration": "regeneration", "heal_drone": "lifebuoy"},
         CYAN: {"armor": "armor", "repair": "repair", "flagship": "ship", "speed": "propeller"},
         BLUE: {"drone": "drone", "machinegun_drone": "shell", "laser_drone": "bolt", "mining_drone": "pick"},
-        AMBER: {"income": "coin", "discount": "discount", "chest": "chest", "waves": "waves", "offline": "moon", "material": "material"},
+        AMBER: {
+            "income": "coin",
+            "discount": "discount",
+            "chest": "chest",
+            "waves": "waves",
+            "offline": "moon",
+            "material": "material",
+        },
         VIOLET: {"technology": "flask", "luck": "luck", "random": "dice", "default": "mutation"},
     }
-    return {f"mutation_{name}": mutation(glyph, colour) for colour, glyphs in groups.items() for name, glyph in glyphs.items()}
+    return {
+        f"mutation_{name}": mutation(glyph, colour)
+        for colour, glyphs in groups.items()
+        for name, glyph in glyphs.items()
+    }
 
 
 def skills():
-    return _family("skill_", {
-        "advanced_weapons": skill("heavy", RED), "critical_hit": skill("critical", RED), "auto_attack": skill("aim", ORANGE),
-        "heavy_laser": skill("laser", VIOLET), "weapon_speed": skill("reload", ORANGE), "hardened_hull": skill("ship", BLUE),
-        "shield_generator": skill("armor", CYAN), "damage_control": skill("repair", GREEN), "survival_instincts": skill("lifebuoy", GREEN),
-        "ship_heal": skill("regeneration", GREEN), "miners_luck": skill("pick", AMBER), "quick_start": skill("fast", AMBER),
-        "bulk": skill("upgrade", AMBER), "drone_engine": skill("drone", BLUE), "power": skill("bolt", VIOLET), "default": skill("star", BLUE),
-    })
+    return _family(
+        "skill_",
+        {
+            "advanced_weapons": skill("heavy", RED),
+            "critical_hit": skill("critical", RED),
+            "auto_attack": skill("aim", ORANGE),
+            "heavy_laser": skill("laser", VIOLET),
+            "weapon_speed": skill("reload", ORANGE),
+            "hardened_hull": skill("ship", BLUE),
+            "shield_generator": skill("armor", CYAN),
+            "damage_control": skill("repair", GREEN),
+            "survival_instincts": skill("lifebuoy", GREEN),
+            "ship_heal": skill("regeneration", GREEN),
+            "miners_luck": skill("pick", AMBER),
+            "quick_start": skill("fast", AMBER),
+            "bulk": skill("upgrade", AMBER),
+            "drone_engine": skill("drone", BLUE),
+            "power": skill("bolt", VIOLET),
+            "default": skill("star", BLUE),
+        },
+    )
 
 
 def achievements():
-    return _family("achievement_", {
-        "kills": medal("swords", RED), "bosses": medal("skull", RED), "damage": medal("damage", RED), "torpedoes": medal("torpedo", RED),
-        "critical": medal("critical", RED), "waves": medal("waves", BLUE), "capture": medal("flag", BLUE), "explore": medal("compass", BLUE),
-        "ships": medal("ship", BLUE), "captains": medal("captain", BLUE), "drones": medal("drone", CYAN), "upgrades": medal("upgrade", CYAN),
-        "items": medal("inventory", CYAN), "scrap": medal("repair", CYAN), "build": medal("hammer", CYAN), "money": medal("coin", GREEN),
-        "spend": medal("shop", GREEN), "chests": medal("chest", GREEN), "daily": medal("calendar", GREEN), "generations": medal("refresh", VIOLET),
-        "mutations": medal("mutation", VIOLET), "skills": medal("skills", VIOLET), "gems": medal("gem", VIOLET), "default": medal("star", BLUE),
-    })
+    return _family(
+        "achievement_",
+        {
+            "kills": medal("swords", RED),
+            "bosses": medal("skull", RED),
+            "damage": medal("damage", RED),
+            "torpedoes": medal("torpedo", RED),
+            "critical": medal("critical", RED),
+            "waves": medal("waves", BLUE),
+            "capture": medal("flag", BLUE),
+            "explore": medal("compass", BLUE),
+            "ships": medal("ship", BLUE),
+            "captains": medal("captain", BLUE),
+            "drones": medal("drone", CYAN),
+            "upgrades": medal("upgrade", CYAN),
+            "items": medal("inventory", CYAN),
+            "scrap": medal("repair", CYAN),
+            "build": medal("hammer", CYAN),
+            "money": medal("coin", GREEN),
+            "spend": medal("shop", GREEN),
+            "chests": medal("chest", GREEN),
+            "daily": medal("calendar", GREEN),
+            "generations": medal("refresh", VIOLET),
+            "mutations": medal("mutation", VIOLET),
+            "skills": medal("skills", VIOLET),
+            "gems": medal("gem", VIOLET),
+            "default": medal("star", BLUE),
+        },
+    )
 
 
 def chests():
     def chest(*looks):
         return shot(treasury.chest(*looks), 24, 18)
 
-    return _family("Chest_", {
-        "soft": chest(WOOD, AMBER, "coins"), "hard": chest("#5B4A96", STEEL, "gems"), "wood": chest(WOOD, SLATE), "gold": chest(RED, AMBER),
-        "attack": badged(chest(RED, STEEL), "bolt", AMBER), "heal": badged(chest("#3E9E62", PAPER), "regeneration", GREEN),
-    })
+    return _family(
+        "Chest_",
+        {
+            "soft": chest(WOOD, AMBER, "coins"),
+            "hard": chest("#5B4A96", STEEL, "gems"),
+            "wood": chest(WOOD, SLATE),
+            "gold": chest(RED, AMBER),
+            "attack": badged(chest(RED, STEEL), "bolt", AMBER),
+            "heal": badged(chest("#3E9E62", PAPER), "regeneration", GREEN),
+        },
+    )
 
 
 def offers():
-    return _family("shop_", {
-        "soft_small": shot(treasury.coin_stacks((4, 2)), 0), "soft_medium": shot(treasury.coin_stacks((6, 3, 4, 9, 7)), 0),
-        "soft_large": shot(treasury.chest(WOOD, AMBER, "coins") + treasury.coin_stacks((3, 5)).scaled(.6).at(.4, 0, 1.25), 15, 18),
-        "hard_small": shot(treasury.gem_heap(3), 0, 14), "hard_medium": shot(treasury.gem_heap(7), 0, 14),
-        "hard_large": shot(treasury.chest("#5B4A96", AMBER, "gems") + treasury.gem_heap(3).scaled(.42).at(.5, -.1, 1.25), 15, 18),
-        "material_small": shot(treasury.ingots(2), 28), "material_large": shot(treasury.ingots(4), 22),
-        "technology_small": shot(treasury.flask(), 0, 12),
-        "technology_large": shot(treasury.flask() + treasury.flask(BLUE).scaled(.75).at(1.05, 0, -.9).mirrored(), 0, 12),
-        "item_common": badged(shot(treasury.crate()), "heavy", PAPER), "item_rare": badged(shot(treasury.crate(BLUE, STEEL)), "star", CYAN),
-        "item_epic": badged(shot(treasury.crate("#5B4A96", AMBER)), "crown", AMBER), "gift": enamel("gift", RED),
-    })
+    return _family(
+        "shop_",
+        {
+            "soft_small": shot(treasury.coin_stacks((4, 2)), 0),
+            "soft_medium": shot(treasury.coin_stacks((6, 3, 4, 9, 7)), 0),
+            "soft_large": shot(
+                treasury.chest(WOOD, AMBER, "coins") + treasury.coin_stacks((3, 5)).scaled(0.6).at(0.4, 0, 1.25), 15, 18
+            ),
+            "hard_small": shot(treasury.gem_heap(3), 0, 14),
+            "hard_medium": shot(treasury.gem_heap(7), 0, 14),
+            "hard_large": shot(
+                treasury.chest("#5B4A96", AMBER, "gems") + treasury.gem_heap(3).scaled(0.42).at(0.5, -0.1, 1.25), 15, 18
+            ),
+            "material_small": shot(treasury.ingots(2), 28),
+            "material_large": shot(treasury.ingots(4), 22),
+            "technology_small": shot(treasury.flask(), 0, 12),
+            "technology_large": shot(
+                treasury.flask() + treasury.flask(BLUE).scaled(0.75).at(1.05, 0, -0.9).mirrored(), 0, 12
+            ),
+            "item_common": badged(shot(treasury.crate()), "heavy", PAPER),
+            "item_rare": badged(shot(treasury.crate(BLUE, STEEL)), "star", CYAN),
+            "item_epic": badged(shot(treasury.crate("#5B4A96", AMBER)), "crown", AMBER),
+            "gift": enamel("gift", RED),
+        },
+    )
 
 
 def buildings():
@@ -182,21 +319,47 @@ def buildings():
 
 
 def menus():
-    return _family("menu_", {
-        "shop": shot(treasury.gem_heap(3), 0, 14), "inventory": shot(treasury.crate()), "map": shot(treasury.folded_chart(), -8, -12),
-        "technology": enamel("technology", CYAN), "upgrades": enamel("upgrade", GREEN), "ships": weapon(treasury.warship()),
-        "captains": enamel("captain", PAPER), "achievements": shot(treasury.trophy(), 8, 12), "daily": enamel("calendar", CYAN),
-        "settings": enamel("settings", STEEL), "mutations": enamel("mutation", VIOLET), "skills": enamel("skills", AMBER),
-    })
+    return _family(
+        "menu_",
+        {
+            "shop": shot(treasury.gem_heap(3), 0, 14),
+            "inventory": shot(treasury.crate()),
+            "map": shot(treasury.folded_chart(), -8, -12),
+            "technology": enamel("technology", CYAN),
+            "upgrades": enamel("upgrade", GREEN),
+            "ships": weapon(treasury.warship()),
+            "captains": enamel("captain", PAPER),
+            "achievements": shot(treasury.trophy(), 8, 12),
+            "daily": enamel("calendar", CYAN),
+            "settings": enamel("settings", STEEL),
+            "mutations": enamel("mutation", VIOLET),
+            "skills": enamel("skills", AMBER),
+        },
+    )
 
 
 def marks():
-    return {"star_on": enamel("star", AMBER), "star_off": enamel("star", "#2C4058"), "lock": enamel("lock", STEEL), "sprite_missing": enamel("question", SLATE)}
+    return {
+        "star_on": enamel("star", AMBER),
+        "star_off": enamel("star", "#2C4058"),
+        "lock": enamel("lock", STEEL),
+        "sprite_missing": enamel("question", SLATE),
+    }
 
 
 # Folder under Sprites, icons, size in pixels.
 FAMILIES = (
-    ("Currencies", currencies, 128), ("Items", items, 160), ("Items", categories, 160), ("Drones", drones, 160), ("Upgrades", upgrades, 128),
-    ("Mutations", mutations, 128), ("Skills", skills, 128), ("Achievements", achievements, 128), ("Chests", chests, 256), ("Shop", offers, 256),
-    ("Buildings", buildings, 224), ("Menus", menus, 128), ("Marks", marks, 128),
+    ("Currencies", currencies, 128),
+    ("Items", items, 160),
+    ("Items", categories, 160),
+    ("Drones", drones, 160),
+    ("Upgrades", upgrades, 128),
+    ("Mutations", mutations, 128),
+    ("Skills", skills, 128),
+    ("Achievements", achievements, 128),
+    ("Chests", chests, 256),
+    ("Shop", offers, 256),
+    ("Buildings", buildings, 224),
+    ("Menus", menus, 128),
+    ("Marks", marks, 128),
 )

@@ -29,7 +29,7 @@ ROCK = "#8B8A94"
 
 def rgb(colour):
     """A "#RRGGBB" colour as three numbers from 0 to 1."""
-    return np.array([int(colour[i:i + 2], 16) for i in (1, 3, 5)]) / 255
+    return np.array([int(colour[i : i + 2], 16) for i in (1, 3, 5)]) / 255
 
 
 def mix(first, second, share):

@@ -48,7 +48,7 @@ def hull(points, colour):
     return painted(points[ConvexHull(points).simplices], colour)
 
 
-def box(width, height, length, colour, taper=1, chamfer=.1):
+def box(width, height, length, colour, taper=1, chamfer=0.1):
     """A block standing on the origin, its top `taper` times the size of its base."""
     half = np.array([width, height, length]) / 2
     inset = chamfer * min(width, height, length) * (1 - np.eye(3))
@@ -61,8 +61,11 @@ def box(width, height, length, colour, taper=1, chamfer=.1):
 def lathe(profile, colour, sides=18):
     """A closed body turned about the y axis from (radius, height) pairs."""
     profile = [(0, profile[0][1]), *profile, (0, profile[-1][1])]
-    angles = (np.arange(sides + 1) + .5) * 2 * np.pi / sides
-    rings = [np.column_stack([radius * np.cos(angles), np.full(sides + 1, y), radius * np.sin(angles)]) for radius, y in profile]
+    angles = (np.arange(sides + 1) + 0.5) * 2 * np.pi / sides
+    rings = [
+        np.column_stack([radius * np.cos(angles), np.full(sides + 1, y), radius * np.sin(angles)])
+        for radius, y in profile
+    ]
     triangles = []
     for low, high in zip(rings, rings[1:]):
         triangles += [np.stack([low[:-1], low[1:], high[1:]], 1), np.stack([low[:-1], high[1:], high[:-1]], 1)]
@@ -70,7 +73,7 @@ def lathe(profile, colour, sides=18):
 
 
 def drum(radius, height, colour, sides=18):
-    edge = .15 * min(radius, height)
+    edge = 0.15 * min(radius, height)
     return lathe([(radius, 0), (radius, height - edge), (radius - edge, height)], colour, sides)
 
 
@@ -92,11 +95,11 @@ def hoop(radius, thickness, colour):
     return Solid(closed.triangles[is_rim], closed.paints[is_rim])
 
 
-def slab(outline, thickness, colour, bevel=.86):
+def slab(outline, thickness, colour, bevel=0.86):
     """A convex (x, y) outline made into a plate that faces +z."""
     outline = np.asarray(outline, float)
     face = outline.mean(axis=0) + (outline - outline.mean(axis=0)) * bevel
-    layers = ((outline, 0), (outline, thickness * .6), (face, thickness))
+    layers = ((outline, 0), (outline, thickness * 0.6), (face, thickness))
     return hull([(x, y, z) for points, z in layers for x, y in points], colour)
 
 
@@ -106,7 +109,9 @@ def _rasterise(triangles, width, height):
     depth = np.full((height, width), -1e6)
     lows = np.maximum(np.floor(triangles.min(axis=1)[:, :2]), 0).astype(int)
     highs = np.minimum(np.ceil(triangles.max(axis=1)[:, :2]) + 1, (width, height)).astype(int)
-    for index, ((a, b, c), (left, top), (right, bottom)) in enumerate(zip(triangles.tolist(), lows.tolist(), highs.tolist())):
+    for index, ((a, b, c), (left, top), (right, bottom)) in enumerate(
+        zip(triangles.tolist(), lows.tolist(), highs.tolist())
+    ):
         area = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])
         if abs(area) < 1e-6 or right <= left or bottom <= top:
             continue
@@ -132,14 +137,14 @@ def _sunlit(triangles, points, sun, size):
     """Whether the sun reaches each point."""
     across = np.cross(sun, (0, 1, 0)) / np.hypot(sun[0], sun[2])
     basis = np.column_stack([across, np.cross(sun, across), sun])
-    scale, offset = _fitted(triangles @ basis, size, .98)
+    scale, offset = _fitted(triangles @ basis, size, 0.98)
     _, depth = _rasterise(triangles @ basis * scale + offset, size, size)
     seen = points @ basis * scale + offset
     columns, rows = np.clip(np.rint(seen[..., :2]), 0, size - 1).astype(int).transpose(2, 0, 1)
     return seen[..., 2] > depth[rows, columns] - 4
 
 
-def shade(triangles, paints, size, sun=(-.5, -.68, .54), warm=(.66, .58, .5), cool=(.61, .61, .7)):
+def shade(triangles, paints, size, sun=(-0.5, -0.68, 0.54), warm=(0.66, 0.58, 0.5), cool=(0.61, 0.61, 0.7)):
     """Renders triangles given in pixels (y down, z towards the viewer) under a warm sun and a cool sky."""
     width, height = size
     sun = np.array(sun) / np.linalg.norm(sun)
@@ -153,20 +158,26 @@ def shade(triangles, paints, size, sun=(-.5, -.68, .54), warm=(.66, .58, .5), co
     points = np.dstack([*np.meshgrid(np.arange(width), np.arange(height)), depth])
     lit = ndimage.gaussian_filter(_sunlit(triangles, points + 2 * normal, sun, width).astype(float), 1.2)
     reach = height / 60
-    crevice = np.clip((ndimage.gaussian_filter(depth, reach) - depth) / (5 * reach), 0, .4)
-    contour = np.clip((ndimage.grey_dilation(depth, 4) - depth) / reach - 1.6, 0, .5)
+    crevice = np.clip((ndimage.gaussian_filter(depth, reach) - depth) / (5 * reach), 0, 0.4)
+    contour = np.clip((ndimage.grey_dilation(depth, 4) - depth) / reach - 1.6, 0, 0.5)
 
     halfway = (sun + (0, 0, 1)) / np.linalg.norm(sun + (0, 0, 1))
-    direct = (np.clip(normal @ sun, 0, 1) * (.2 + .8 * lit))[..., None]
+    direct = (np.clip(normal @ sun, 0, 1) * (0.2 + 0.8 * lit))[..., None]
     gleam = (np.clip(normal @ halfway, 0, 1) ** 30 * lit)[..., None]
-    rim = np.clip(normal @ (.9, -.1, -.2), 0, 1)[..., None] ** 2
-    colour = paint[..., :3] * (np.array(cool) * (1 - .15 * normal[..., 1:2]) + direct * warm) + .22 * gleam + rim * (.08, .2, .28)
+    rim = np.clip(normal @ (0.9, -0.1, -0.2), 0, 1)[..., None] ** 2
+    colour = (
+        paint[..., :3] * (np.array(cool) * (1 - 0.15 * normal[..., 1:2]) + direct * warm)
+        + 0.22 * gleam
+        + rim * (0.08, 0.2, 0.28)
+    )
     colour *= ((1 - crevice) * (1 - contour))[..., None]
     glow = paint[..., 3:]
-    return to_image(colour * (1 - glow) + glow * (paint[..., :3] * (.92 + .25 * direct) + .3 * gleam), covered.astype(float))
+    return to_image(
+        colour * (1 - glow) + glow * (paint[..., :3] * (0.92 + 0.25 * direct) + 0.3 * gleam), covered.astype(float)
+    )
 
 
-def photograph(solid, size, yaw=35, pitch=24, fill=.88):
+def photograph(solid, size, yaw=35, pitch=24, fill=0.88):
     """A square picture of a solid, turned by `yaw` and seen from `pitch` degrees above."""
     triangles = solid.turned(y=yaw).turned(x=pitch).triangles * (1, -1, 1)
     scale, offset = _fitted(triangles, size, fill)

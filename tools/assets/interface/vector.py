@@ -17,7 +17,9 @@ def path(outline, fill=WHITE, **style):
 
 
 def line(outline, width=8, colour=WHITE, cap="round", **style):
-    return path(outline, "none", stroke=colour, stroke_width=width, stroke_linecap=cap, stroke_linejoin="round", **style)
+    return path(
+        outline, "none", stroke=colour, stroke_width=width, stroke_linecap=cap, stroke_linejoin="round", **style
+    )
 
 
 def blunt(outline, fill=WHITE, rounding=5):
@@ -42,8 +44,10 @@ def rect(x, y, width, height, corner=0, fill=WHITE, **style):
 
 
 def text(x, y, words, size, fill=WHITE, font="Play", **style):
-    return (f'<text x="{x}" y="{y}" font-family="{font}" font-size="{size}" fill="{fill}" text-anchor="middle" '
-            f'{_attributes(style)}>{words}</text>')
+    return (
+        f'<text x="{x}" y="{y}" font-family="{font}" font-size="{size}" fill="{fill}" text-anchor="middle" '
+        f"{_attributes(style)}>{words}</text>"
+    )
 
 
 def polyline(points):
@@ -79,8 +83,10 @@ def mirrored(body, axis=50):
 
 
 def _stops(stops):
-    return "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{opacity[0] if opacity else 1}"/>'
-                   for at, colour, *opacity in stops)
+    return "".join(
+        f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{opacity[0] if opacity else 1}"/>'
+        for at, colour, *opacity in stops
+    )
 
 
 def gradient(name, *stops, towards=(0, 1)):
@@ -98,14 +104,18 @@ def clipped(name, shape, body):
 
 def blurred(body, radius):
     name = f"blur{round(radius * 100)}"
-    return (f'<filter id="{name}" x="-50%" y="-100%" width="200%" height="300%"><feGaussianBlur stdDeviation="{radius}"/>'
-            f'</filter>' + group(body, filter=f"url(#{name})"))
+    return (
+        f'<filter id="{name}" x="-50%" y="-100%" width="200%" height="300%"><feGaussianBlur stdDeviation="{radius}"/>'
+        f"</filter>" + group(body, filter=f"url(#{name})")
+    )
 
 
 def draw(body, size, view=None):
     """Renders to an RGBA image of `size`. `view` is the drawing's own extent, by default the same."""
     view = view or size
-    document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
-                f'viewBox="0 0 {view[0]} {view[1]}">{body}</svg>')
+    document = (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size[0]}" height="{size[1]}" '
+        f'viewBox="0 0 {view[0]} {view[1]}">{body}</svg>'
+    )
     png = subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
