@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "base/type_name.h"
 #include "serialization/serializer.h"
 #include "support/sample_record.h"
@@ -52,6 +54,25 @@ TEST(AllRecords, EveryTruncationIsAFormatError) {
             EXPECT_THROW(layout.Convert(cut, kBinary, kBinary), SerializationError) << layout.Name << ' ' << length;
         }
     }
+}
+
+TEST(AllRecords, AStockDecoderReadsThemAndWritesTheSameBytes) {
+    // Debian's own interpreter, for which python3-msgpack is installed.
+    constexpr const char* kCommand = R"(/usr/bin/python3 -c '
+import msgpack, sys
+for line in sys.stdin.readlines():
+    name, digits = line.split()
+    ours = bytes.fromhex(digits)
+    value = msgpack.unpackb(ours, use_list=False, strict_map_key=False)
+    assert ours in [msgpack.packb(value, use_single_float=single) for single in (True, False)], name
+')";
+    std::string lines;
+    for (const Layout& layout : AllLayouts()) lines += std::string(layout.Name) + ' ' + ToHex(layout.Sample) + '\n';
+
+    FILE* decoder = popen(kCommand, "w");
+    ASSERT_NE(decoder, nullptr);
+    std::fputs(lines.c_str(), decoder);
+    EXPECT_EQ(pclose(decoder), 0);
 }
 
 }  // namespace
