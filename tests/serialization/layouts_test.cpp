@@ -14,7 +14,9 @@ std::string Times(int count, std::string_view hex) {
     return text;
 }
 
-std::string Nils(int count) { return Times(count, "c0"); }
+std::string Nils(int count) {
+    return Times(count, "c0");
+}
 
 TEST(Layouts, CommandsAndTheProfile) {
     const CommandContainer container{.CommandId = 1000, .CommandData = FromHex("92c005")};
@@ -36,8 +38,10 @@ TEST(Layouts, ModuleStates) {
     EXPECT_TRUE(HasForm(EnemyWavesState{1}, "9101"));
     EXPECT_TRUE(HasForm(MapState(), "9ac0c0c000000000c2c200"));
     EXPECT_TRUE(HasForm(MapState{.CapturedPoints = {}}, "9ac0c09000000000c2c200"));
-    EXPECT_TRUE(HasForm(MapPoint{"a", 1, BuildingType{9}, "", {BuildingType::Empty, BuildingType::Port}}, "95a1610109a0920005"));
-    EXPECT_TRUE(HasForm(InventoryItem{"a", 1, ItemCategory::armor, 2, Decimal(50, 2), 3, true}, "97a161010502a4302e353003c3"));
+    EXPECT_TRUE(HasForm(MapPoint{"a", 1, BuildingType{9}, "", {BuildingType::Empty, BuildingType::Port}},
+                        "95a1610109a0920005"));
+    EXPECT_TRUE(
+        HasForm(InventoryItem{"a", 1, ItemCategory::armor, 2, Decimal(50, 2), 3, true}, "97a161010502a4302e353003c3"));
     EXPECT_TRUE(HasForm(ShipSlot{.IsLocked = true}, "93c0c0c3"));
     EXPECT_TRUE(HasForm(ShipSlot{ShipItem{5}}, "93c09105c2"));
     EXPECT_TRUE(HasForm(SkillTreeModuleState(), "9190"));
@@ -126,18 +130,30 @@ TEST(Layouts, RealTimeMatch) {
     EXPECT_TRUE(HasForm(UpdateShipHealth{1001, 0.5f}, "93c0cd03e9ca3f000000"));
     EXPECT_TRUE(HasForm(SetOwnersOfShips{{{5, 2}}}, "92c0810502"));
     EXPECT_TRUE(HasForm(BattleResultData(), "dc001000c2a130" + Times(11, "00") + "c0c2"));
-    EXPECT_TRUE(HasForm(ShipData{.LegacyEquippedWeapons = {{WeaponType::Laser, 2}}}, "9d" + Nils(7) + "810902c0c0c000c0"));
+    EXPECT_TRUE(
+        HasForm(ShipData{.LegacyEquippedWeapons = {{WeaponType::Laser, 2}}}, "9d" + Nils(7) + "810902c0c0c000c0"));
     EXPECT_TRUE(HasForm(DroneData{.EquippedShipId = -1}, "98c000c00000c000ff"));
     EXPECT_TRUE(HasForm(ShipDatabaseParametersAsset{{{ShipStrengthParameter::Speed, 1.5f}}}, "92c08101ca3fc00000"));
 }
 
 TEST(MatchRecords, DescriptorsAreKeysByTheirTexts) {
     using namespace GameServerProtocol;
-    const auto views = ReadHex<AllocatedViewsData>("92c082" "93c0a16bc0" "93c00102" "93c0a16ba0" "93c00304").NetworkViews;
+    const auto views = ReadHex<AllocatedViewsData>(
+                           "92c082"
+                           "93c0a16bc0"
+                           "93c00102"
+                           "93c0a16ba0"
+                           "93c00304")
+                           .NetworkViews;
     EXPECT_EQ(views.At(Descriptor{"k", kNil})->ViewId, 1);
     EXPECT_EQ(views.At(Descriptor{"k", ""})->ViewId, 3);
     EXPECT_EQ(Descriptor().Hash(), 0u);
-    EXPECT_THROW(ReadHex<AllocatedViewsData>("92c082" "93c0a16bc0" "c0" "92c0a16b" "c0"), SerializationError);
+    EXPECT_THROW(ReadHex<AllocatedViewsData>("92c082"
+                                             "93c0a16bc0"
+                                             "c0"
+                                             "92c0a16b"
+                                             "c0"),
+                 SerializationError);
 }
 
 TEST(MatchRecords, ShipsAreFoundById) {

@@ -44,10 +44,21 @@ bool IsRefused(std::string_view hex) {
 }
 
 TEST(MessagePack, IntegersTakeTheirShortestForm) {
-    const std::pair<int64_t, std::string_view> cases[] = {
-        {0, "00"}, {127, "7f"}, {128, "cc80"}, {256, "cd0100"}, {65535, "cdffff"}, {65536, "ce00010000"},
-        {4294967295, "ceffffffff"}, {4294967296, "cf0000000100000000"}, {-1, "ff"}, {-32, "e0"}, {-33, "d0df"},
-        {-128, "d080"}, {-129, "d1ff7f"}, {-32769, "d2ffff7fff"}, {-2147483649, "d3ffffffff7fffffff"}};
+    const std::pair<int64_t, std::string_view> cases[] = {{0, "00"},
+                                                          {127, "7f"},
+                                                          {128, "cc80"},
+                                                          {256, "cd0100"},
+                                                          {65535, "cdffff"},
+                                                          {65536, "ce00010000"},
+                                                          {4294967295, "ceffffffff"},
+                                                          {4294967296, "cf0000000100000000"},
+                                                          {-1, "ff"},
+                                                          {-32, "e0"},
+                                                          {-33, "d0df"},
+                                                          {-128, "d080"},
+                                                          {-129, "d1ff7f"},
+                                                          {-32769, "d2ffff7fff"},
+                                                          {-2147483649, "d3ffffffff7fffffff"}};
     for (auto [value, hex] : cases) {
         EXPECT_EQ(HexOf(value), hex);
         EXPECT_EQ(ReadHex<int64_t>(hex), value);
@@ -96,9 +107,15 @@ TEST(MessagePack, HeadersGrowWithTheirLength) {
 }
 
 TEST(MessagePack, UntypedValuesKeepTheirType) {
-    const std::pair<UntypedValue, std::string_view> cases[] = {
-        {{}, "c0"}, {false, "c2"}, {1, "d200000001"}, {uint8_t{1}, "cc01"}, {int16_t{-1}, "d1ffff"},
-        {UINT64_MAX, "cfffffffffffffffff"}, {1.0f, "ca3f800000"}, {std::string("a"), "a161"}, {Bytes{1}, "c40101"}};
+    const std::pair<UntypedValue, std::string_view> cases[] = {{{}, "c0"},
+                                                               {false, "c2"},
+                                                               {1, "d200000001"},
+                                                               {uint8_t{1}, "cc01"},
+                                                               {int16_t{-1}, "d1ffff"},
+                                                               {UINT64_MAX, "cfffffffffffffffff"},
+                                                               {1.0f, "ca3f800000"},
+                                                               {std::string("a"), "a161"},
+                                                               {Bytes{1}, "c40101"}};
     for (const auto& [value, hex] : cases) {
         EXPECT_EQ(HexOf(value), hex);
         EXPECT_TRUE(ReadHex<UntypedValue>(hex) == value) << hex;
@@ -121,7 +138,8 @@ TEST(MessagePack, EachMemberTypeAcceptsOnlyItsOwnForms) {
         {IsRefused<NilableBytes>, {{0xc0, 0xc0}, {0xc4, 0xc6}}},
         {IsRefused<BigInteger>, {{0xc4, 0xc6}}},
         {IsRefused<NilableList<int32_t>>, {{0x90, 0x9f}, {0xc0, 0xc0}, {0xdc, 0xdd}}},
-        {IsRefused<NilableMap<int32_t, int32_t>>, {{0x80, 0x81}, {0xc0, 0xc0}, {0xde, 0xdf}}},  // More zeros repeat a key.
+        {IsRefused<NilableMap<int32_t, int32_t>>,
+         {{0x80, 0x81}, {0xc0, 0xc0}, {0xde, 0xdf}}},  // More zeros repeat a key.
         {IsRefused<DateTime>, {}},
     };
     for (const auto& row : cases) {
@@ -157,7 +175,15 @@ TEST(MessagePack, MissingMembersReadAsZeroAndUnknownOnesAreSkipped) {
     EXPECT_EQ(empty.NotStored, 5);
 
     // The gaps hold a map of an array and an extension; two more elements follow, and then another value.
-    const Bytes newer = FromHex("96" "81a16192c0cb0000000000000000" "09" "d40500" "91a161" "c7020700ff" "dc0001c3" "2a");
+    const Bytes newer = FromHex(
+        "96"
+        "81a16192c0cb0000000000000000"
+        "09"
+        "d40500"
+        "91a161"
+        "c7020700ff"
+        "dc0001c3"
+        "2a");
     MessagePack::Reader reader(newer);
     Sounding sounding;
     MessagePack::ReadValue(reader, sounding);

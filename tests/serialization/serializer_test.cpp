@@ -44,7 +44,8 @@ TEST(JsonWalker, AmountsOfAnySizeKeepEveryDigit) {
 
 TEST(JsonWalker, PopulatingChangesOnlyWhatIsNamed) {
     Harbour harbour;
-    Populate(Json::Parse(R"({"IsOpen": "TRUE", "Tides": ["0.5"], "Prize": {"ItemCategory": "light"}, "Other": 1})"), harbour);
+    Populate(Json::Parse(R"({"IsOpen": "TRUE", "Tides": ["0.5"], "Prize": {"ItemCategory": "light"}, "Other": 1})"),
+             harbour);
     EXPECT_EQ(harbour.Name, "Home");
     EXPECT_TRUE(harbour.IsOpen);
     EXPECT_THAT(harbour.Tides, ElementsAre(0.5f));
@@ -53,13 +54,14 @@ TEST(JsonWalker, PopulatingChangesOnlyWhatIsNamed) {
 }
 
 TEST(JsonWalker, AnErrorNamesItsPlaceAndChangesNothing) {
-    const std::pair<std::string, std::string> cases[] = {{R"("Tides": [1, "x"])", "Tides: [1]: "},
-                                                         {R"("Tides": 1)", "Tides: "},
-                                                         {R"("IsOpen": null)", "IsOpen: "},
-                                                         {R"("Prize": [])", "Prize: "},
-                                                         {R"("Prize": {"Level": 2147483648})", "Prize: Level: "},
-                                                         {R"("Prize": {"Level": 1.5})", "Prize: Level: "},
-                                                         {R"("Prize": {"ItemCategory": "x"})", "Prize: ItemCategory: "}};
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Tides": [1, "x"])", "Tides: [1]: "},
+        {R"("Tides": 1)", "Tides: "},
+        {R"("IsOpen": null)", "IsOpen: "},
+        {R"("Prize": [])", "Prize: "},
+        {R"("Prize": {"Level": 2147483648})", "Prize: Level: "},
+        {R"("Prize": {"Level": 1.5})", "Prize: Level: "},
+        {R"("Prize": {"ItemCategory": "x"})", "Prize: ItemCategory: "}};
     for (const auto& row : cases) {
         Harbour harbour;
         const Json json = Json::Parse(R"({"Name": "Away", )" + row.first + "}");
@@ -85,7 +87,8 @@ TEST(Serializer, TextModeNestsACommandsArguments) {
 
     Serializer::SetTextMode();
     EXPECT_THAT(ToJson(container).Dump(), HasSubstr(R"("CommandData":{"count":3})"));
-    EXPECT_EQ(Serializer::Deserialize<CommandContainer>(Serializer::Serialize(container)).CommandData, container.CommandData);
+    EXPECT_EQ(Serializer::Deserialize<CommandContainer>(Serializer::Serialize(container)).CommandData,
+              container.CommandData);
     EXPECT_THAT([] { Serializer::Deserialize<CommandContainer>(ToBytes(R"({"CommandData": 3})")); },
                 ThrowsMessage<SerializationError>(HasSubstr("Unexpected token!")));
 }

@@ -1,0 +1,9 @@
+#include "server/conflict/conflict_player.h"
+
+#include "engine/assets/component_type.h"
+
+namespace ironwake {
+
+REGISTER_COMPONENT(ConflictPlayer);
+
+}  // namespace ironwake
