@@ -3,6 +3,7 @@
 #include "engine/assets/component_type.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace ironwake {
 
@@ -73,6 +74,9 @@ void Collider::StandAsObstacle(Solver& solver) {
 
 Hull MeshCollider::MakeHull() const {
     std::vector<Vec3> points = _points;
+    if (_mesh) {
+        for (const MeshVertex& vertex : _mesh->Vertices()) points.push_back(vertex.Position);
+    }
     if (points.empty()) throw AssetError("a MeshCollider needs a mesh or points");
 
     // A flat-shaded mesh has each corner once for every face that meets there.

@@ -6,6 +6,7 @@
 
 namespace ironwake {
 
+class Mesh;
 class RigidBody;
 
 // A convex shape that moves, turns and scales with its object. Casts and overlaps find it by its object's layer
@@ -105,12 +106,14 @@ public:
 
     static void Fields(auto& self, auto&& field) {
         Collider::Fields(self, field);
+        field("mesh", self._mesh);
         field("points", self._points);
     }
 
 private:
     Hull MakeHull() const override;
 
+    std::shared_ptr<Mesh> _mesh;
     std::vector<Vec3> _points;
 };
 

@@ -190,6 +190,18 @@ TEST_F(PhysicsTest, QueriesSeeACopiedMovedScaledOrDisabledColliderAtOnce) {
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 6}, 1.1f).empty());
 }
 
+TEST_F(PhysicsTest, AModelsCollisionMeshIsHitFromEverySide) {
+    const Ref<SceneObject> ship = Instantiate(RequireTemplate("Models/Ships/ship_constellation/ship_constellation"));
+    const Ref<MeshCollider> hull = ship->GetComponentInChildren<MeshCollider>();
+    for (int i = 0; i < 500; ++i) {
+        const Vec3 away = Random::OnUnitSphere();
+        const auto hit = Physics::Raycast({hull->WorldBounds().Center() + away * 50.0f, -away}, 100);
+        ASSERT_TRUE(hit) << i;
+        ASSERT_TRUE(hull->Contains(hit->Point - away * 0.1f)) << i;
+        ASSERT_FALSE(hull->Contains(hit->Point + away * 0.1f)) << i;
+    }
+}
+
 TEST_F(PhysicsTest, AColliderWithoutAShapeIsReportedOnceAndLeftOut) {
     Spawn<MeshCollider>();
     EXPECT_FALSE(Physics::Raycast({-kForward, kForward}, 10));
