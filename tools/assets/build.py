@@ -16,6 +16,8 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 GROUPS = [
     "ships",
     "weapons",
+    "environments",
+    "textures",
     "interface.sprites",
     "interface.pictures",
     "sound.tracks",

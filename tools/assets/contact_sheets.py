@@ -4,11 +4,18 @@
 import argparse
 from pathlib import Path
 
+import numpy as np
 from PIL import Image, ImageDraw
 
+import textures
 import weapons
+from environments import ENVIRONMENTS
+from environments.land import bearing
+from environments.sky import sky
+from modelling.colour import rgb
 from modelling.mesh import Mesh, flatten
-from modelling.preview import Camera, framing, render, save_image
+from modelling.preview import Camera, Light, framing, render, save_image, to_image
+from modelling.shapes import drum
 from ships.enemies import ENEMY_SHIPS
 from ships.player import PLAYER_SHIPS, RARITIES
 from ships.portrait import LOADOUT, armed, store_picture
@@ -63,7 +70,43 @@ def small_things():
     return sheet(tiles, 5)
 
 
-SHEETS = {draw.__name__: draw for draw in (store, rarities, enemies, distant, small_things)}
+def seascape(environment, ships, eye, yaw, size):
+    """What a camera with the game's field of view sees, over a plain sea."""
+    climate, ahead = environment.climate, bearing(yaw, 1)
+    picture = render(sky(climate, environment.seed), Camera((0, 0, 0), ahead, 55), size, light=None)
+    world = Mesh(environment.scenery, ships).add(drum(3000, 1, rgb(climate.deep_water) * 1.3, sides=24), (0, -1, 0))
+    light = Light(climate.towards_sun(), climate.sunlight, climate.fill)
+    camera = Camera(eye, eye + ahead, 55)
+    picture.alpha_composite(render(world, camera, size, light, shadows=False, haze=(rgb(climate.horizon), 360)))
+    return f"{environment.name}, bearing {yaw}", picture
+
+
+def waters():
+    environments = [design() for design in ENVIRONMENTS]
+    return sheet([seascape(environment, Mesh(), bearing(yaw, 30) + (0, 2, 0), yaw, (960, 400))
+                  for yaw in (0, 90, 180, 270) for environment in environments], 2)
+
+
+def first_person():
+    fleet = Mesh()
+    for design, x, z in zip(ENEMY_SHIPS[::2], (-22, -30, -45, -36, -50), (-2, 14, -12, -26, 10)):
+        fleet.add(armed(design(), {"PrimarySlot": guns.turret}), (x, 0, z))
+    tiles = []
+    for index, (design, yaw) in enumerate(zip(PLAYER_SHIPS[:3] + PLAYER_SHIPS[4:], (-90, -50, -90, -110))):
+        ship = design(index)
+        loadout = {**LOADOUT, "PrimarySlot": (guns.turret, guns.machinegun, guns.laser, guns.turret)[index]}
+        environment = ENVIRONMENTS[index // 3]()
+        tiles.append(seascape(environment, Mesh(fleet, armed(ship, loadout)), np.array(ship.eye), yaw, (960, 540)))
+    return sheet(tiles, 2)
+
+
+def flat_textures():
+    return sheet([(texture.__name__, to_image(texture()).convert("RGBA").resize((224, 224)))
+                  for folder in textures.FOLDERS.values() for texture in folder], 7, "#2A6496")
+
+
+SHEETS = {draw.__name__: draw for draw in
+          (store, rarities, enemies, distant, small_things, waters, first_person, flat_textures)}
 
 
 def main():

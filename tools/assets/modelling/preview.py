@@ -68,7 +68,7 @@ def render(mesh, camera, size, light=Light(), shadows=True, haze=None, oversampl
         colour = colour * _illumination(normals[seen], sunlit, light)
     if haze:
         distance = np.linalg.norm(points - camera.eye, axis=1, keepdims=True)
-        colour = mix(colour, haze[0][:3], 1 - 0.5 ** ((distance / haze[1]) ** 2))
+        colour = mix(colour, haze[0][:3], 1 - 0.5 ** ((distance / haze[1]) ** 1.4))
     pixels = np.zeros((large[1], large[0], 4))
     pixels[covered] = np.column_stack([colour, np.ones(len(colour))])
     return to_image(pixels).resize(size, Image.LANCZOS)
@@ -76,6 +76,13 @@ def render(mesh, camera, size, light=Light(), shadows=True, haze=None, oversampl
 
 def to_image(pixels):
     return Image.fromarray((np.clip(pixels, 0, 1) * 255).round().astype("uint8"))
+
+
+def spread_colour(image):
+    """Gives clear pixels the picture's mean colour, so that filtering leaves no dark fringe."""
+    pixels = np.array(image)
+    pixels[pixels[..., 3] < 32, :3] = pixels[pixels[..., 3] == 255, :3].mean(axis=0)
+    return Image.fromarray(pixels)
 
 
 def save_image(image, path):
@@ -89,8 +96,8 @@ def _true_normals(positions):
 
 def _illumination(normals, sunlit, light):
     direct = np.clip(normals @ unit(light.towards_sun), 0, 1) * sunlit
-    ambient = mix(rgb(light.fill)[:3], 1.0, 0.3) * (0.66 + 0.12 * normals[:, 1:2])
-    return ambient + rgb(light.sun)[:3] * 0.66 * direct[:, None]
+    ambient = mix(rgb(light.fill)[:3], 1.0, 0.3) * (0.74 + 0.1 * normals[:, 1:2])
+    return ambient + rgb(light.sun)[:3] * 0.6 * direct[:, None]
 
 
 def _sunlit(points, positions, light):
@@ -137,5 +144,10 @@ def _pixel_boxes(view, camera, size):
     pixels = camera.to_pixels(np.maximum(view, (-np.inf, -np.inf, 1e-4)), size)
     low = np.clip(np.floor(pixels.min(axis=1)), 0, size).astype(int)
     high = np.clip(np.ceil(pixels.max(axis=1)), 0, size).astype(int)
+    crosses_eye = view[:, :, 2].min(axis=1) < NEAR
+    low[crosses_eye], high[crosses_eye] = 0, size
     visible = (high > low).all(axis=1) & (view[:, :, 2].max(axis=1) > NEAR)
+    half_view = np.tan(np.radians(camera.field_of_view) / 2) * np.array([size[0] / size[1], 1])
+    for side in (-1, 1):
+        visible &= ~(side * view[..., :2] > view[..., 2:] * half_view).all(axis=1).any(axis=1)
     return [(index, (*low[index], *high[index])) for index in np.flatnonzero(visible)]

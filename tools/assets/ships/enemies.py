@@ -3,7 +3,6 @@
 import numpy as np
 
 from modelling.colour import AMBER, BLACK, GUNMETAL, ORANGE, RED, STEEL, WHITE, mix, rgb, shade
-from modelling.mesh import Mesh
 from modelling.shapes import ball, block, drum, lathe, prism, rod, slab
 
 from . import fittings
@@ -254,7 +253,8 @@ def _bastion(livery, yaw):
 def _core():
     core = lathe([(0.8, 0), (0.55, 0.3), (0.3, 0.36)], [GUNMETAL, RED], top=BLACK)
     core.add(ball(0.55, [RED, ORANGE, EMBER, rgb("#FFE9A8"), EMBER], 8, 5), (0, 0.95, 0))
-    claw = Mesh(rod((0, 0, 0.7), (0, 0.95, 0.92), 0.12, GUNMETAL), rod((0, 0.9, 0.92), (0, 2.0, 0.35), 0.13, BONE, tip=0))
+    claw = rod((0, 0, 0.7), (0, 0.95, 0.92), 0.12, GUNMETAL)
+    claw.add(rod((0, 0.9, 0.92), (0, 2.0, 0.35), 0.13, BONE, tip=0))
     for yaw in (30, 150, 210, 330):
         core.add(claw, yaw=yaw)
     return core

@@ -118,16 +118,19 @@ def fixed_turret(livery, barrels, reach=0.85):
 
 
 def flak_gun(livery):
-    tub = lathe([(0.14, 0), (0.17, 0.11), (0.14, 0.11), (0.14, 0.05)], [livery.walls, livery.accent, STEEL], 6, GUNMETAL)
+    profile = [(0.14, 0), (0.17, 0.11), (0.14, 0.11), (0.14, 0.05)]
+    tub = lathe(profile, [livery.walls, livery.accent, STEEL], 6, GUNMETAL)
     tub.add(block(0.12, 0.17, 0.12, STEEL))
     return tub.add_pair(rod((0.03, 0.14, -0.05), (0.03, 0.32, 0.26), 0.013, BLACK, 3))
 
 
 def mount_pad(livery, radius, height):
-    """The barbette under a weapon, with a hatch that shows while the mount is empty."""
+    """The barbette under a weapon, with a hatch that shows while it is empty. Only its core is kept at a distance."""
     pad = lathe([(radius, -height), (radius, -0.035), (radius * 1.05, -0.03), (radius * 1.05, 0), (radius * 0.86, 0)],
                 [livery.walls, livery.accent, livery.accent, LIGHT_STEEL], 12, top=GUNMETAL)
-    return pad.add(drum(radius * 0.45, 0.014, STEEL, sides=6), detail=True)
+    pad.add(drum(radius * 0.45, 0.014, STEEL, sides=6))
+    core = drum(radius * 0.85, height - 0.02, livery.walls, GUNMETAL, sides=5)
+    return Mesh().add(pad, detail=True).add(core, (0, -height, 0))
 
 
 def boat(colour):
@@ -156,6 +159,13 @@ def ventilator(colour):
 
 def hatch(width, length, colour):
     return block(width, 0.035, length, GUNMETAL, colour)
+
+
+def ammunition_box():
+    olive = rgb("#6B8866")
+    box = block(0.24, 0.085, 0.13, olive).add(block(0.255, 0.025, 0.145, shade(olive, 1.15)), (0, 0.085, 0))
+    box.add_pair(block(0.02, 0.114, 0.152, GUNMETAL), (0.07, 0, 0))
+    return box.add(block(0.06, 0.03, 0.136, AMBER), (0, 0.035, 0))
 
 
 def bollards():

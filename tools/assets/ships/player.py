@@ -19,7 +19,7 @@ RARITIES = range(4)
 TRIMS = [rgb("#2F6FBF"), CYAN, VIOLET, AMBER]
 NAVY = rgb("#1D3557")
 GUN_DECK_LENGTH = 2.5
-GUN_DECK_HEIGHT = 0.4
+GUN_DECK_HEIGHT = 0.56
 
 
 class PlayerShip(Ship):
@@ -30,7 +30,7 @@ class PlayerShip(Ship):
         super().__init__(hull, livery, planks=12)
         self.rarity = rarity
         self.gun_deck_y = hull.freeboard + GUN_DECK_HEIGHT
-        self.eye = (0.8, self.gun_deck_y + 0.74, 0)
+        self.eye = (0.74, self.gun_deck_y + 0.68, 0)
         self._dress_hull(number)
         self._gun_deck()
         self._forecastle()
@@ -51,7 +51,8 @@ class PlayerShip(Ship):
         self.structure.add_pair(fittings.life_ring(), (width / 2 - 0.01, self.hull.freeboard + 0.2, z), detail=True)
         if self.rarity >= 1:
             plate = prism([(-0.3, 0), (0.3, 0), (0.2, 0.3), (-0.2, 0.3)], 0.04, self.livery.accent, STEEL)
-            self.structure.add_pair(plate, (width / 2 + 0.1, self.hull.freeboard, z - length * 0.1), roll=14, detail=True)
+            self.structure.add_pair(plate, (width / 2 + 0.1, self.hull.freeboard, z - length * 0.1), roll=14,
+                                    detail=True)
         if self.rarity >= 2:
             self.structure.add_pair(fittings.radome(0.1), (width / 2 + 0.04, wing_y + 0.05, z), detail=True)
         return roof
@@ -61,7 +62,8 @@ class PlayerShip(Ship):
         fore_top, aft_top = (at + max(mast.points(), key=lambda point: point[1]) for mast, at in
                              ((fore, fore_at), (aft, aft_at)))
         self.structure.add(fittings.flag([self.livery.accent], 0.5, 0.12), fore_top, detail=True)
-        self.structure.add(fittings.bunting(fore_top - (0, 0.2, 0), aft_top, 14 if self.rarity == 3 else 0), detail=True)
+        signal_flags = 14 if self.rarity == 3 else 0
+        self.structure.add(fittings.bunting(fore_top - (0, 0.2, 0), aft_top, signal_flags), detail=True)
 
     def casing(self, z, width, length):
         """The deckhouse that carries the funnels, with a boat on either side. Returns its roof."""
@@ -96,11 +98,11 @@ class PlayerShip(Ship):
         self.deck.add(_tread_plates(width - 0.2, GUN_DECK_LENGTH - 0.2, rgb("#5D7288")), (0, y + 0.004, 0), detail=True)
         self.deck.add_pair(self._gun_deck_edge(), (width / 2 - 0.03, y, 0), detail=True)
         for index, z in enumerate((0.56, -0.56)):
-            self.mount(f"PrimarySlot{index}", (-0.5, y, z), 0.6, 0.04, yaw=-90)
+            self.mount(f"PrimarySlot{index}", (-0.54, y, z), 0.58, 0.04, yaw=-90)
             self.mount(f"PrimaryAutoSlot{index}", (0.5, y, z * 1.6), 0.58, 0.04, yaw=-90)
         self.deck.add(fittings.hatch(0.2, 0.24, livery.accent), (-0.42, y, 0), detail=True)
         for z in (-1.03, 1.03):
-            self.deck.add(block(0.26, 0.11, 0.14, rgb("#5E7A5C"), rgb("#759272")), (-0.55, y, z), detail=True)
+            self.deck.add(fittings.ammunition_box(), (-0.6, y, z), detail=True)
 
     def _gun_deck_edge(self):
         """Rails over a warning stripe; better armour hangs splinter shields on them."""
@@ -108,7 +110,8 @@ class PlayerShip(Ship):
         edge = railing([(0, 0, z) for z in np.linspace(-reach, reach, 8)], WHITE, 0.11, 0.007)
         joints = np.linspace(-reach, reach - 0.05, 24)
         for index, (aft, fore) in enumerate(zip(joints, joints[1:])):
-            corners = [(-0.015, 0.008, aft), (-0.015, 0.008, fore), (-0.08, 0.008, fore + 0.05), (-0.08, 0.008, aft + 0.05)]
+            corners = [(-0.015, 0.008, aft), (-0.015, 0.008, fore),
+                       (-0.08, 0.008, fore + 0.05), (-0.08, 0.008, aft + 0.05)]
             edge.polygon(corners, BLACK if index % 2 else AMBER, (0, 1, 0))
         if self.rarity >= 1:
             shield = prism([(-0.27, 0), (0.27, 0), (0.22, 0.1), (-0.22, 0.1)], 0.025, self.livery.accent, LIGHT_STEEL)
@@ -140,7 +143,8 @@ def _tread_plates(width, length, colour):
 def ship_constellation(rarity):
     """A plucky single-funnelled escort."""
     ship = PlayerShip(Hull(8.6, 2.0, 0.62), rarity, "17", "#7599BE", deck=rgb("#8C9CAA"))
-    roof = ship.bridge(1.8, [(1.1, 0.45, 1.1, 0, "ports"), (0.95, 0.3, 0.9, 0, None), (0.95, 0.32, 0.8, 0.03, "bridge")])
+    roof = ship.bridge(1.8, [(1.1, 0.45, 1.1, 0, "ports"), (0.95, 0.3, 0.9, 0, None),
+                             (0.95, 0.32, 0.8, 0.03, "bridge")])
     ship.structure.add(fittings.radar_array(0.4), roof + (0, 0, 0.15), yaw=35)
     casing = ship.casing(-1.72, 0.9, 0.95)
     ship.funnel(casing + (0, 0, 0.08), 0.48, 0.85, 0.62)

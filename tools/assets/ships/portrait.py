@@ -44,7 +44,7 @@ def _sea(hull, camera):
     waterline = np.array([hull.point(t, 0) for t in STATIONS])
     beyond = np.maximum(0, np.maximum(waterline[0, 2] - z, z - waterline[-1, 2]))
     gap = np.hypot(np.maximum(0, abs(x) - np.interp(z, waterline[:, 2], waterline[:, 0])), beyond)
-    ripples = clouds(5, 512, 6, 70, 1.3)[(x * 36).astype(int) % 512, (z * 20).astype(int) % 512]
+    ripples = clouds(5, 2048, 6, 70, 1.3)[(x * 144).astype(int) % 2048, (z * 80).astype(int) % 2048]
     astern = np.clip(waterline[-1, 2] - z, 0, None)
     wash = smoothstep(0.05, -0.05, gap - 0.1 - 0.02 * astern - 0.07 * ripples)
     crests = 0.35 * smoothstep(0.75, 1.0, ripples - gap * 0.5)
