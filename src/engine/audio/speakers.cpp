@@ -7,6 +7,8 @@
 
 #include <map>
 
+#include "base/log.h"
+
 namespace ironwake {
 namespace {
 
@@ -67,7 +69,9 @@ struct Speakers::Device {
 };
 
 std::unique_ptr<Speakers> Speakers::Open() {
-    return Device::Start(alcOpenDevice(nullptr), nullptr);
+    auto speakers = Device::Start(alcOpenDevice(nullptr), nullptr);
+    if (!speakers) Log::Warning("There is no sound device, so the game plays silently");
+    return speakers;
 }
 
 std::unique_ptr<Speakers> Speakers::OpenRecorder() {

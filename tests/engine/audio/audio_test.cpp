@@ -103,6 +103,15 @@ TEST_F(AudioTest, TheLeastImportantSoundGivesWay) {
     EXPECT_LT(ListenFor(0.2f).x, kAudible);
 }
 
+TEST_F(AudioTest, EverySoundOfTheGameDecodes) {
+    const std::vector<std::string> sounds = Resources::List("Audio", ".ogg");
+    ASSERT_FALSE(sounds.empty());
+    for (const std::string& sound : sounds) {
+        SoundReader reader(Resources::Require<AudioClip>(sound)->File);
+        EXPECT_GT(std::ranges::max(reader.Read(reader.SampleRate())), 0) << sound;
+    }
+}
+
 TEST_F(AudioTest, ABrokenFileIsNamed) {
     Assets.Write("Broken.ogg", "not a sound");
     EXPECT_THAT([] { Resources::Load<AudioClip>("Broken"); },
