@@ -1,0 +1,83 @@
+#include "foundation/runtime/scheduler.h"
+
+#include "support/engine_test.h"
+
+namespace ironwake {
+namespace {
+
+class Roster final : public Scheduler<Roster, SceneObject> {
+public:
+    float Rate = 1;
+    bool FollowsCount = false;
+    std::string Calls;
+    std::function<void(SceneObject&)> OnCall;
+
+private:
+    float ObjectsPerFrame() const override { return Rate; }
+    bool MaintainConstantLoadAmmount() const override { return FollowsCount; }
+    void UpdateObject(SceneObject& target) override {
+        Calls += target.Name;
+        if (OnCall) OnCall(target);
+    }
+};
+
+class SchedulerTest : public EngineTest {
+protected:
+    // Each letter is a target; those in lower case leave again before the first frame.
+    Ref<Roster> Muster(std::string_view targets) {
+        const Ref<Roster> roster = Spawn<Roster>();
+        std::vector<Ref<SceneObject>> leavers;
+        for (const char letter : targets) {
+            const Ref<SceneObject> target = SceneObject::Create({letter});
+            roster->Register(target);
+            if (std::islower(letter)) leavers.push_back(target);
+        }
+        for (const Ref<SceneObject>& leaver : leavers) roster->Unregister(leaver);
+        return roster;
+    }
+
+    // The calls of each frame, followed by a point.
+    std::string Watch(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            Roster::Instance()->Calls += '.';
+        }
+        return std::exchange(Roster::Instance()->Calls, "");
+    }
+};
+
+TEST_F(SchedulerTest, Pacing) {
+    const std::tuple<float, bool, std::string_view, std::string_view> cases[] = {
+        {2, false, "ABC", "AB.CA.BC."},    {2, false, "A", "AA.AA."},  {1.5f, false, "ABCD", "A.BC.D.AB."},
+        {0.5f, true, "A", "..A...A...A."}, {2, true, "Abc", "AA.AA."}, {2, false, "Abc", "A...A....A...A."},
+        {-1, false, "A", "...."},
+    };
+    for (const auto& [rate, followsCount, targets, calls] : cases) {
+        Restart();
+        const Ref<Roster> roster = Muster(targets);
+        roster->Rate = rate;
+        roster->FollowsCount = followsCount;
+        EXPECT_EQ(Watch(static_cast<int>(std::ranges::count(calls, '.'))), calls);
+    }
+}
+
+TEST_F(SchedulerTest, ItWaitsForItsFirstTarget) {
+    const Ref<Roster> roster = Muster("");
+    EXPECT_EQ(Watch(3), "...");
+    roster->Register(SceneObject::Create("A"));
+    EXPECT_THAT(Watch(2), testing::HasSubstr("A"));
+}
+
+TEST_F(SchedulerTest, TargetsMayLeaveOrFailInTheirOwnUpdate) {
+    const Ref<Roster> roster = Muster("ABC");
+    roster->FollowsCount = true;
+    roster->OnCall = [&](SceneObject& target) {
+        if (target.Name == "A") roster->Unregister(target);
+        if (target.Name == "B") throw std::runtime_error("aground");
+    };
+    EXPECT_EQ(Watch(4), "A.C.B.C.");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ironwake
