@@ -60,13 +60,17 @@ void Config::OnInjected() {
     }
 }
 
-void Config::MergeWith(std::string_view json) { Merge(json, *this); }
+void Config::MergeWith(std::string_view json) {
+    Merge(json, *this);
+}
 
 void Config::ParseError(const std::exception& exception, std::string_view configName) {
     Log::Error("Can't parse {} {}", configName, exception.what());
 }
 
-void ConfigIronwake::MergeWith(std::string_view json) { Merge(json, *this); }
+void ConfigIronwake::MergeWith(std::string_view json) {
+    Merge(json, *this);
+}
 
 void RegisterConfig(Container& container, const std::string& overrideFile) {
     RegisterEngineScriptableObject<ConfigIronwake>(container).RegisterAlias<Config, ConfigIronwake>();

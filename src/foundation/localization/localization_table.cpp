@@ -33,6 +33,8 @@ std::optional<std::string> LocalizationTable::StoredLocale() {
     return stored == kNotSet ? std::nullopt : std::optional(stored);
 }
 
-bool LocalizationTable::IsDeviceRussian() { return Global<Device>().SystemLanguage == "ru"; }
+bool LocalizationTable::IsDeviceRussian() {
+    return Global<Device>().SystemLanguage == "ru";
+}
 
 }  // namespace ironwake

@@ -5,6 +5,8 @@
 
 namespace ironwake::LocalizedString {
 
-std::string GetValue(std::string_view key) { return ContainerHolder::Container().Require<LocalizationData>().Get(key); }
+std::string GetValue(std::string_view key) {
+    return ContainerHolder::Container().Require<LocalizationData>().Get(key);
+}
 
 }  // namespace ironwake::LocalizedString

@@ -13,7 +13,8 @@ SharedLocalizationData::SharedLocalizationData() {
 std::string SharedLocalizationData::ChooseCurrentLocale() const {
     const std::optional<std::string> stored = StoredLocale();
     if (stored && IndexOf(Languages(), *stored) >= 0) return *stored;
-    return std::string(IsDeviceRussian() && IndexOf(Languages(), kRussianLocale) >= 0 ? kRussianLocale : kDefaultLocale);
+    return std::string(IsDeviceRussian() && IndexOf(Languages(), kRussianLocale) >= 0 ? kRussianLocale
+                                                                                      : kDefaultLocale);
 }
 
 bool SharedLocalizationData::IsAsian() const {

@@ -12,7 +12,9 @@ std::string GetFormattedTimeDaysOrHHMMSS(TimeSpan time) {
     return LocalizedString::GetValue("Time_Days_NoSpace", time.Days() + (time.Hours() > 3 ? 1 : 0));
 }
 
-std::string GetFormattedTimeHH(TimeSpan time) { return LocalizedString::GetValue("Time/Hours", std::max(time.Hours(), 1)); }
+std::string GetFormattedTimeHH(TimeSpan time) {
+    return LocalizedString::GetValue("Time/Hours", std::max(time.Hours(), 1));
+}
 
 std::string GetFormattedTimeDDorHHMM(TimeSpan time) {
     if (time.Days() < 1) return GetFormattedTimeHHMM(time);

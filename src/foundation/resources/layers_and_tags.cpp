@@ -22,7 +22,9 @@ LayersAndTags::MaskSet::MaskSet()
       PhysicalObstacles(NavigationObstacle | Ship),
       Hitable(MaskOf(Names::Hitable)) {}
 
-const LayersAndTags::MaskSet& LayersAndTags::Masks() { return Global<MaskSet>(); }
+const LayersAndTags::MaskSet& LayersAndTags::Masks() {
+    return Global<MaskSet>();
+}
 
 void LayerUtils::ChangeLayersRecursively(SceneObject& root, std::string_view layerName) {
     if (const std::optional<int> layer = FindLayer(layerName)) root.SetLayerRecursively(*layer);

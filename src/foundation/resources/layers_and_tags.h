@@ -46,7 +46,9 @@ const MaskSet& Masks();
 
 namespace LayerUtils {
 
-constexpr bool IsIntersect(LayerMask mask, int layer) { return mask.Contains(layer & (kLayerCount - 1)); }
+constexpr bool IsIntersect(LayerMask mask, int layer) {
+    return mask.Contains(layer & (kLayerCount - 1));
+}
 
 // An unknown name changes nothing. For a number there is `SceneObject::SetLayerRecursively`.
 void ChangeLayersRecursively(SceneObject& root, std::string_view layerName);

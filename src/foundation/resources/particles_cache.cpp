@@ -24,7 +24,8 @@ void ParticlesCache::Wake() {
     for (SceneObject* child : Object().ChildrenView()) {
         child->SetLocalPosition(Vec3(0));
         child->SetLocalRotation(FromEuler(0, 0, 0));
-        if (const Ref<ParticleSystem> system = child->GetComponent<ParticleSystem>()) _cache[child->Name] = {system, {}};
+        if (const Ref<ParticleSystem> system = child->GetComponent<ParticleSystem>())
+            _cache[child->Name] = {system, {}};
     }
 }
 
@@ -45,7 +46,9 @@ std::shared_ptr<ParticlesCacheReference> ParticlesCache::AddParticle(const std::
 }
 
 // After the systems have moved, so that a particle that has just died of age is replaced before it is missed.
-void ParticlesCache::OnEnable() { WhileEnabled(App().OnSettle, &ParticlesCache::UpdateEntries); }
+void ParticlesCache::OnEnable() {
+    WhileEnabled(App().OnSettle, &ParticlesCache::UpdateEntries);
+}
 
 void ParticlesCache::UpdateEntries() {
     for (auto& [name, entry] : _cache) {

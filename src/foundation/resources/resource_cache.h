@@ -79,7 +79,8 @@ private:
 
     void Add(const std::string& path, const Asset& asset) {
         const K key = RestoreKey(path.substr(path.rfind('/') + 1), static_cast<int>(_inLoadOrder.size()));
-        if (!_byKey.emplace(key, asset).second) throw AssetError(path + ": another asset in " + _path + " has its name");
+        if (!_byKey.emplace(key, asset).second)
+            throw AssetError(path + ": another asset in " + _path + " has its name");
         _inLoadOrder.push_back(asset);
     }
 

@@ -11,9 +11,13 @@ namespace ironwake {
 
 REGISTER_COMPONENT(Tag);
 
-void Tag::Wake() { TagRegistry::AddObject(*this); }
+void Tag::Wake() {
+    TagRegistry::AddObject(*this);
+}
 
-void Tag::OnDestroy() { TagRegistry::RemoveObject(*this); }
+void Tag::OnDestroy() {
+    TagRegistry::RemoveObject(*this);
+}
 
 namespace TagRegistry {
 namespace {

@@ -35,6 +35,8 @@ void StartRoutineSafe(Component& component, Routine routine, RoutineHandle& hand
     handle = component.StartRoutine(std::move(routine));
 }
 
-void StopRoutineSafe(RoutineHandle& handle) { std::exchange(handle, {}).Stop(); }
+void StopRoutineSafe(RoutineHandle& handle) {
+    std::exchange(handle, {}).Stop();
+}
 
 }  // namespace ironwake

@@ -44,7 +44,8 @@ public:
 
 private:
     void Grow() {
-        for (int i = 0; i < _addingCapacity; ++i) PutAway(Instantiate(_template, _container)->template GetComponent<T>());
+        for (int i = 0; i < _addingCapacity; ++i)
+            PutAway(Instantiate(_template, _container)->template GetComponent<T>());
     }
 
     void PutAway(Ref<T> component) {

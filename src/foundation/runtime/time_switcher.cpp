@@ -20,6 +20,8 @@ void SetTimescale(TimeType type, float factor) {
     Time::SetScale(product);
 }
 
-float GetTimescale(TimeType type) { return Global<Scales>().at(type); }
+float GetTimescale(TimeType type) {
+    return Global<Scales>().at(type);
+}
 
 }  // namespace ironwake::TimeSwitcher

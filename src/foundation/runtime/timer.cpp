@@ -22,7 +22,9 @@ void Timer::SetCallbacks(TimeOutCallback onTimeOut, UpdateCallback onUpdate, Sec
     OnSecondTick = std::move(onSecondTick);
 }
 
-float Timer::DeltaTime() const { return _isUnscaledTime ? Time::UnscaledDelta() : Time::Delta(); }
+float Timer::DeltaTime() const {
+    return _isUnscaledTime ? Time::UnscaledDelta() : Time::Delta();
+}
 
 void Timer::SetNewTime(float seconds) {
     if (_isRunning) {

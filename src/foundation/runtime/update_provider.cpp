@@ -6,6 +6,8 @@ namespace ironwake {
 
 REGISTER_COMPONENT(UpdateProvider);
 
-void UpdateProvider::Update() { OnUpdate.Raise(); }
+void UpdateProvider::Update() {
+    OnUpdate.Raise();
+}
 
 }  // namespace ironwake

@@ -16,17 +16,25 @@ struct GraphicsChoice {
     Event<> OnApplied;
 };
 
-bool IsSwitchedOn(std::string_view key) { return Prefs().GetInt(key, 1) > 0; }
+bool IsSwitchedOn(std::string_view key) {
+    return Prefs().GetInt(key, 1) > 0;
+}
 
-void ApplyLodSettings() { Global<RenderQuality>().MaximumLodLevel = GameSettings::GraphicsLevel() == 1 ? 0 : 1; }
+void ApplyLodSettings() {
+    Global<RenderQuality>().MaximumLodLevel = GameSettings::GraphicsLevel() == 1 ? 0 : 1;
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(GameSettings);
 
-int GameSettings::GraphicsLevel() { return Global<GraphicsChoice>().Level; }
+int GameSettings::GraphicsLevel() {
+    return Global<GraphicsChoice>().Level;
+}
 
-Event<>& GameSettings::OnSettingApplied() { return Global<GraphicsChoice>().OnApplied; }
+Event<>& GameSettings::OnSettingApplied() {
+    return Global<GraphicsChoice>().OnApplied;
+}
 
 void GameSettings::ApplySettings() {
     ApplyLodSettings();
@@ -51,6 +59,8 @@ void GameSettings::OnGraphicsChanged(bool isHigh) {
     StoreGraphicsLevel();
 }
 
-void GameSettings::StoreGraphicsLevel() { Prefs().SetInt(kGraphicsKey, GraphicsLevel()); }
+void GameSettings::StoreGraphicsLevel() {
+    Prefs().SetInt(kGraphicsKey, GraphicsLevel());
+}
 
 }  // namespace ironwake

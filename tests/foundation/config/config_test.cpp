@@ -25,7 +25,8 @@ TEST_F(ConfigTest, TheShippedGamePlaysLocally) {
 
 TEST_F(ConfigTest, AFileOverridesOnlyWhatItNames) {
     Assets.Write("sharedConfig.json", R"({"SharedLogicCrc": 7})");
-    Data.Write("online.json", R"({"UseLocalState": false, "OpenMap": true, "SharedConfig": {"DefinitionsVersion": 1}})");
+    Data.Write("online.json",
+               R"({"UseLocalState": false, "OpenMap": true, "SharedConfig": {"DefinitionsVersion": 1}})");
     RegisterConfig(Services, Data.Path("online.json"));
 
     const ConfigIronwake& config = Services.Require<ConfigIronwake>();

@@ -62,13 +62,15 @@ TEST_F(SceneRegistrations, ASingletonComesFromTheSceneFirst) {
 
 TEST_F(SceneRegistrations, ElseFromItsTemplate) {
     Assets.Write("Singleton/Lighthouse.json", R"({"Lighthouse": {"range": 12}})");
-    const Ref<Lighthouse> copy = RegisterEngineSingleton<Lighthouse>(Services, {.Persistent = true}).Resolve<Lighthouse>();
+    const Ref<Lighthouse> copy =
+        RegisterEngineSingleton<Lighthouse>(Services, {.Persistent = true}).Resolve<Lighthouse>();
     EXPECT_EQ(copy->Range, 12);
     ExpectOnlyOneAcrossALoad(copy);
 }
 
 TEST_F(SceneRegistrations, ElseItIsMade) {
-    const Ref<Lighthouse> made = RegisterEngineSingleton<Lighthouse>(Services, {.Persistent = true}).Resolve<Lighthouse>();
+    const Ref<Lighthouse> made =
+        RegisterEngineSingleton<Lighthouse>(Services, {.Persistent = true}).Resolve<Lighthouse>();
     EXPECT_EQ(made->Object().Name, FullTypeName<Lighthouse>());
     ExpectOnlyOneAcrossALoad(made);
 }

@@ -49,7 +49,8 @@ TEST_F(Localization, TheChoiceIsSavedBeforeItIsAnnouncedAndOutranksTheDevice) {
     ILocalization& texts = StartOnDevice("de");
     EXPECT_EQ(texts.CurrentLocale(), "en_US");
     std::vector<std::string> saved;
-    texts.OnChangeLocale.Add([&] { saved.push_back(Preferences(Data.Path("preferences.json")).GetString("CurrentLocale")); });
+    texts.OnChangeLocale.Add(
+        [&] { saved.push_back(Preferences(Data.Path("preferences.json")).GetString("CurrentLocale")); });
     texts.SetCurrentLocale("en_US");
     texts.SetCurrentLocale("ru_RU");
     EXPECT_THAT(saved, ElementsAre("ru_RU"));

@@ -23,8 +23,8 @@ TEST_F(Lookups, ACacheLoadsItsFolderOnFirstUse) {
     EXPECT_FALSE(cache.ContainsKey("Sloop"));
     EXPECT_EQ(cache.Get("Sloop"), LoadTemplate("Rigs/Small/Sloop"));
     EXPECT_TRUE(NameCache<SceneObject>::Of("Rigs/").ContainsKey("Ketch"));
-    EXPECT_THAT([&] { cache.Get("Yawl"); },
-                testing::ThrowsMessage<std::out_of_range>(StartsWith("There is no key <b> Yawl </b> in <b> NameCache")));
+    EXPECT_THAT([&] { cache.Get("Yawl"); }, testing::ThrowsMessage<std::out_of_range>(
+                                                StartsWith("There is no key <b> Yawl </b> in <b> NameCache")));
 
     EnumCache<Rig, Tag> tagged("Rigs");
     EXPECT_THAT(tagged.GetLoadedElements(), ElementsAre(tagged.Get(Rig::Ketch)));
@@ -67,7 +67,8 @@ TEST_F(Lookups, TheShippedLayersFillTheBattlesMasks) {
 class CachedParticles : public EngineTest {
 protected:
     CachedParticles() {
-        Assets.Write("Glows.json", R"({"ParticlesCache": {}, "children": {"Lamp": {"ParticleSystem": {"playOnEnable": false}}}})");
+        Assets.Write("Glows.json",
+                     R"({"ParticlesCache": {}, "children": {"Lamp": {"ParticleSystem": {"playOnEnable": false}}}})");
         const Ref<SceneObject> cache = Instantiate(RequireTemplate("Glows"));
         ContainerHolder::Container().RegisterInstance<ParticlesCache>(*cache->GetComponent<ParticlesCache>());
         System = cache->GetComponentInChildren<ParticleSystem>();
@@ -82,7 +83,8 @@ protected:
 };
 
 TEST_F(CachedParticles, EachEnabledProxyHasOneParticleThatFollowsIt) {
-    const Ref<SceneObject> port = Place("Light", R"({"ParticlesCacheProxy": {"particleSystemName": "Lamp", "startSize": 3}})");
+    const Ref<SceneObject> port =
+        Place("Light", R"({"ParticlesCacheProxy": {"particleSystemName": "Lamp", "startSize": 3}})");
     const Ref<SceneObject> starboard = Instantiate(port);
     RunFor(10);
     EXPECT_EQ(System->Particles().size(), 2u);

@@ -14,8 +14,10 @@ namespace ironwake::CultureInfoHelper {
 namespace {
 
 // System languages whose names are not the English names of their cultures.
-constexpr std::pair<std::string_view, std::string_view> kIrregularLanguages[] = {
-    {"ChineseTraditional", "zh-Hant"}, {"ChineseSimplified", "zh-Hans"}, {"SerboCroatian", "sr"}, {"Hugarian", "hu-HU"}};
+constexpr std::pair<std::string_view, std::string_view> kIrregularLanguages[] = {{"ChineseTraditional", "zh-Hant"},
+                                                                                 {"ChineseSimplified", "zh-Hans"},
+                                                                                 {"SerboCroatian", "sr"},
+                                                                                 {"Hugarian", "hu-HU"}};
 
 std::string ToUtf8(const icu::UnicodeString& text) {
     std::string utf8;

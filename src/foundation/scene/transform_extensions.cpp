@@ -1,0 +1,15 @@
+#include "foundation/scene/transform_extensions.h"
+
+#include "engine/math/rotation.h"
+
+namespace ironwake {
+
+Vec3 GetNearestPositionAroundTarget(const SceneObject& object, Vec3 targetPosition, float radius, float degreesStep,
+                                    bool clockWise) {
+    const Vec3 toTarget = Normalized(targetPosition - object.Position());
+    const float side = Sign(Dot(toTarget, object.Right()));
+    const float turn = (clockWise ? 1.0f : -1.0f) * side * degreesStep;
+    return targetPosition - AngleAxis(turn, kUp) * toTarget * radius;
+}
+
+}  // namespace ironwake
