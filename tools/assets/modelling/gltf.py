@@ -63,8 +63,9 @@ class _Document:
 
     def _add_mesh(self, node):
         positions, colours, normals = node.mesh.triangles()
+        # Normals are not stored, but they keep the vertices of different faces apart.
         corners = np.hstack([(positions[:, ::-1] * MIRROR).reshape(-1, 3).round(4),
-                             np.repeat(normals * MIRROR, 3, axis=0).round(4),
+                             np.repeat(normals, 3, axis=0).round(4),
                              (colours[:, ::-1].reshape(-1, 4) * 255).round()]) + 0.0
         vertices, indices = np.unique(corners, axis=0, return_inverse=True)
         if len(vertices) >= 0xFFFF:
@@ -74,7 +75,6 @@ class _Document:
         primitive = {
             "attributes": {
                 "POSITION": self._add_accessor(points, "VEC3", **bounds),
-                "NORMAL": self._add_accessor(vertices[:, 3:6].astype("float32"), "VEC3"),
                 "COLOR_0": self._add_accessor(vertices[:, 6:].astype("uint8"), "VEC4", normalized=True),
             },
             "indices": self._add_accessor(indices.astype("uint16"), "SCALAR", INDEX_BUFFER),

@@ -101,10 +101,29 @@ std::vector<uint32_t> ReadTriangles(const tinygltf::Model& file, const tinygltf:
     return indices;
 }
 
+// Our models leave their normals out to stay small. They share no vertex across an edge that should look sharp.
+void DeriveNormals(std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
+    for (MeshVertex& vertex : vertices) vertex.Normal = Vec3(0);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        MeshVertex& a = vertices.at(indices[i]);
+        MeshVertex& b = vertices.at(indices[i + 1]);
+        MeshVertex& c = vertices.at(indices[i + 2]);
+        const Vec3 area = glm::cross(b.Position - a.Position, c.Position - a.Position);
+        for (MeshVertex* corner : {&a, &b, &c}) corner->Normal += area;
+    }
+    for (MeshVertex& vertex : vertices) {
+        const float length = glm::length(vertex.Normal);
+        vertex.Normal = length > 0 ? vertex.Normal / length : Vec3(0, 1, 0);
+    }
+}
+
 void ReadShape(const tinygltf::Model& file, const tinygltf::Mesh& mesh, ModelNode& node) {
     Require(mesh.primitives.size() == 1, fmt::format("the mesh of '{}' must be one primitive", node.Name));
     const tinygltf::Primitive& primitive = mesh.primitives.front();
-    node.Shape = std::make_shared<Mesh>(ReadVertices(file, primitive), ReadTriangles(file, primitive));
+    std::vector<MeshVertex> vertices = ReadVertices(file, primitive);
+    std::vector<uint32_t> indices = ReadTriangles(file, primitive);
+    if (!primitive.attributes.contains("NORMAL")) DeriveNormals(vertices, indices);
+    node.Shape = std::make_shared<Mesh>(std::move(vertices), std::move(indices));
     node.Shape->Name = node.Name;
     if (primitive.material >= 0) node.MaterialName = file.materials.at(primitive.material).name;
 }
