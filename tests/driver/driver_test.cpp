@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/render/gpu/bitmap.h"
 #include "serialization/json.h"
 #include "support/temp_folder.h"
 
@@ -22,6 +23,15 @@ TEST(Driver, TheWallClockCarriesOnFromTheLastRun) {
     const Driver later({.DataFolder = data.Path(), .DrawsFrames = false}, output);
     EXPECT_NEAR((DateTime::UtcNow() - start).TotalSeconds(), 3601, 0.1);
     EXPECT_EQ(Json::Parse(output.str())["frames"].AsInteger(), 31);
+}
+
+TEST(Driver, AShotIsDrawnEvenWhenFramesAreNot) {
+    const TempFolder data;
+    std::ostringstream output;
+    Driver driver({.DataFolder = data.Path(), .Width = 640, .Height = 360, .DrawsFrames = false}, output);
+    driver.RunScript("shot " + data.Path("shot.png"));
+    EXPECT_EQ(Bitmap::FromPng(ReadFile(data.Path("shot.png")).value(), "shot").Size, (PixelSize{640, 360}));
+    EXPECT_EQ(driver.Frames(), 0);
 }
 
 TEST(Driver, ABadLineIsNamed) {

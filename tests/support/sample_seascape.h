@@ -20,7 +20,7 @@ inline Ref<SceneObject> MakeSampleSeascape(const TempFolder& folder) {
         "Ship": {"extends": ["Models/Ships/ship_tempest/chassis/ship_tempest_chassis_2",
                              "Models/Ships/ship_tempest/deck/ship_tempest_deck_2",
                              "Models/Ships/ship_tempest/structure/ship_tempest_structure_2"]},
-        "Smoke": {"position": [0, 2.6, -1], "ParticleSystem": {
+        "Smoke": {"position": [0, 2.3, -2], "ParticleSystem": {
             "material": "Materials/Particles/Smoke", "looping": true, "prewarm": true, "rate": 12, "lifetime": 3,
             "speed": 1, "angle": 10, "wind": [0, 0, -1.5], "rotation": [0, 360], "spin": [-30, 30], "color": "#30343A",
             "sizeOverLife": [[0, 0.6], [1, 2.6]], "colorOverLife": ["#FFFFFF", "#FFFFFF00"]}},
@@ -29,7 +29,7 @@ inline Ref<SceneObject> MakeSampleSeascape(const TempFolder& folder) {
                                     "wind": [0, 0.05, 0], "size": 10, "sizeOverLife": [[0, 0], [1, 1]]},
             "ParticleSystem#column": {"material": "Materials/Particles/Splash", "burst": 1, "lifetime": 2, "size": 3,
                                       "facing": "Upright", "aspect": 2, "pivot": [0.5, 0]}},
-        "Blast": {"position": [-16, 2, -3],
+        "Blast": {"position": [-16, 3, -3],
             "ParticleSystem#fire": {"material": "Materials/Particles/Explosion", "burst": 1, "lifetime": 3, "size": 7,
                                     "columns": 4, "rows": 4},
             "ParticleSystem#sparks": {"material": "Materials/Particles/Spark", "burst": 30, "lifetime": 2, "size": 0.4,

@@ -6,6 +6,8 @@ uniform sampler2D _MainTex = white;
 uniform vec4 _TintColor = vec4(1, 1, 1, 1);
 uniform vec2 _Tiling = vec2(1, 1);
 uniform vec2 _Scroll = vec2(0, 0);  // texture lengths a second
+// How much of the background an additive thing hides. With none, every colour turns white against a bright sky.
+uniform float _Cover = 0;
 
 varying vec4 vColor;
 varying vec2 vUv;
@@ -30,7 +32,9 @@ void main() {
 #ifdef CUTOUT
     if (fragColor.a < 0.5) discard;
 #endif
-#ifndef ADDITIVE
+#ifdef ADDITIVE
+    fragColor = vec4(fragColor.rgb, _Cover) * fragColor.a;
+#else
     fragColor.rgb = mix(fragColor.rgb, _FogColor, vHaze);
 #endif
 }

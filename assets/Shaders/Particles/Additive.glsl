@@ -1,6 +1,6 @@
 // Things that shine: flashes, sparks, beams.
 #pragma queue 3000
-#pragma blend Additive
+#pragma blend Premultiplied
 #pragma cull Off
 #pragma depth_write Off
 #define ADDITIVE

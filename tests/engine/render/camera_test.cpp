@@ -195,7 +195,7 @@ TEST_F(SeascapeTest, LooksRightAtBothScreenSizes) {
         const Color sea = ColorAt(picture, {4, 0, 5});
         EXPECT_GT(sea.B, sea.R + 0.3f);
         EXPECT_GT(ColorAt(picture, {0, 0.6f, 0}).R, sea.R + 0.15f) << "hull";
-        EXPECT_LT(ColorAt(picture, {0, 3.6f, -2.5f}).B, sea.B - 0.1f) << "smoke";
+        EXPECT_LT(ColorAt(picture, {0, 3.3f, -3.5f}).B, sea.B - 0.1f) << "smoke";
         EXPECT_GT(ColorAt(picture, {-2, 1, 11}).R, 0.6f) << "splash";
         EXPECT_GT(ColorAt(picture, {-8, 5.5f, 6.2f}).R, 0.8f) << "tracer";
         EXPECT_GT(ColorAt(picture, {-15, 1.25f, 12.5f}).R, 0.6f) << "beam";

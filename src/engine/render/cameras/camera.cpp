@@ -125,8 +125,10 @@ void Camera::Render() {
     Shader::Globals().SetFloat("_EdgeSmoothing", smoothing == EdgeSmoothing::Filter ? 1 : 0);
     if (OnRenderImage.HasSubscribers()) {
         OnRenderImage.Raise(image, destination.get());
-    } else {
+    } else if (smoothing == EdgeSmoothing::Filter) {
         device.Blit(image, destination.get(), Material(Shader::Find("Hidden/SmoothEdges")));
+    } else {
+        device.Blit(image, destination.get());
     }
 }
 

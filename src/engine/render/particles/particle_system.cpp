@@ -82,7 +82,7 @@ ParticleSystem::ParticleSystem() : _random(Global<ParticleSeeds>().Generator.Nex
 
 void ParticleSystem::Play(WithChildren children) {
     for (const Ref<ParticleSystem>& system : Family(children)) {
-        if (system->_isEmitting || !system->IsActiveAndEnabled()) continue;
+        if (system->_isEmitting || !system->IsEnabled() || !system->Object().IsActiveInHierarchy()) continue;
         system->_isPlaying = system->_isEmitting = true;
         system->_clock = -system->Settings.Delay;
         system->_owed = 0;
