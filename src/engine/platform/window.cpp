@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace ironwake {
 namespace {
@@ -12,6 +13,11 @@ constexpr PixelSize kSmallestWindow{640, 360};
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// SDL's last resort is a window that nobody can see, which only someone who asks for it by name wants.
+bool FellBackToNoDisplay() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 void RequestContextFormat() {
@@ -48,6 +54,7 @@ void Window::Open() {
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsShown ? "" : "offscreen");
     auto native = std::make_unique<Native>();
+    if (IsShown && FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on");
     RequestContextFormat();
     native->Handle =
         SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialSize.Width,
