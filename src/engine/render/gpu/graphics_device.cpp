@@ -44,15 +44,6 @@ void ApplyCull(CullMode mode) {
     glCullFace(mode == CullMode::Front ? GL_FRONT : GL_BACK);
 }
 
-void ApplyStencil(StencilMode mode) {
-    const bool marks = mode == StencilMode::Mark;
-    Switch(GL_STENCIL_TEST, mode != StencilMode::Off);
-    glColorMask(!marks, !marks, !marks, !marks);
-    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
-    const GLenum comparison = mode == StencilMode::Inside ? GL_EQUAL : GL_NOTEQUAL;
-    glStencilFunc(marks ? GL_ALWAYS : comparison, 1, 0xff);
-}
-
 }  // namespace
 
 GraphicsDevice::GraphicsDevice() : _screenTriangle({{VertexInput::Position, 2, 0}}) {
@@ -88,9 +79,9 @@ void GraphicsDevice::SetClip(std::optional<PixelRect> clip) {
 }
 
 void GraphicsDevice::Clear(std::optional<Color> color) {
-    Apply(RenderState{});  // Write masks hold for clears too.
+    Apply(RenderState{});  // The depth mask holds for clears too.
     if (color) glClearColor(color->R, color->G, color->B, color->A);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
 }
 
 void GraphicsDevice::Draw(VertexBuffer& geometry, const Material& material, const DrawOptions& options) {
@@ -149,7 +140,6 @@ Bitmap GraphicsDevice::ReadPixels(RenderTexture* source) {
 void GraphicsDevice::Apply(const RenderState& state) {
     if (!_state || _state->Blend != state.Blend) ApplyBlend(state.Blend);
     if (!_state || _state->Cull != state.Cull) ApplyCull(state.Cull);
-    if (!_state || _state->Stencil != state.Stencil) ApplyStencil(state.Stencil);
     if (!_state || _state->DepthTest != state.DepthTest) Switch(GL_DEPTH_TEST, state.DepthTest);
     if (!_state || _state->DepthWrite != state.DepthWrite) glDepthMask(state.DepthWrite);
     _state = state;

@@ -49,7 +49,7 @@ public:
     PixelSize TargetSize() const { return _targetSize; }
     void SetClip(std::optional<PixelRect> clip);
 
-    // Clears depth and stencil, and the colour when one is given.
+    // Clears the depth, and the colour when one is given.
     void Clear(std::optional<Color> color);
     void Draw(VertexBuffer& geometry, const Material& material, const DrawOptions& options = {});
     // Covers `destination`, which becomes the target, with `source`: as it is, or as a material's "_MainTex".

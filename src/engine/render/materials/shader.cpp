@@ -136,8 +136,6 @@ void Shader::ReadPragma(const std::string& setting, const std::string& value) {
         _state.Blend = ParseChoice<BlendMode>(value);
     } else if (setting == "cull") {
         _state.Cull = ParseChoice<CullMode>(value);
-    } else if (setting == "stencil") {
-        _state.Stencil = ParseChoice<StencilMode>(value);
     } else if (setting == "depth_test") {
         _state.DepthTest = ParseSwitch(value);
     } else if (setting == "depth_write") {
