@@ -54,6 +54,11 @@ void SetDefaultLevel(LogLevel level) {
 
 void Exception(const std::exception& exception, std::string_view place) {
     Write(LogLevel::Exception, place.empty() ? exception.what() : fmt::format("{}: {}", place, exception.what()));
+    try {
+        std::rethrow_if_nested(exception);
+    } catch (const std::exception& cause) {
+        Exception(cause, "caused by");
+    }
 }
 
 }  // namespace ironwake::Log
