@@ -1,0 +1,63 @@
+#include "foundation/core/localization/localization_def.h"
+#include "shared_logic/client/definitions_container.h"
+#include "shared_logic/client/storage_initializer.h"
+#include "shared_logic/client/user_profile_viewer.h"
+#include "shared_logic/definitions/definitions_updater.h"
+#include "shared_logic/storage/storage.h"
+#include "support/engine_test.h"
+#include "support/toy_rules.h"
+
+namespace ironwake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using RulesClientTest = EngineTest;
+
+TEST_F(RulesClientTest, StartUpHearsWhyTheSaveCannotBeOpened) {
+    Data.Write("database.sqlite", std::string(200, 'x'));
+    EXPECT_THAT(StorageInitializer::RequireStorage,
+                testing::ThrowsMessage<StorageError>(HasSubstr("database.sqlite: file is not a database")));
+}
+
+TEST_F(RulesClientTest, AStorageRegisteredFirstIsKept) {
+    ContainerHolder::Container().RegisterInstance(StorageInitializer::MakeFileStorage());
+    StorageInitializer::RequireStorage().SetUserProfile(ToBytes("state"));
+    EXPECT_EQ(ReadFile(Data.Path("saveRealtime.bin")), "state");
+    EXPECT_NE(Prefs().GetInt("SaveCRC"), 0);
+}
+
+TEST_F(RulesClientTest, CachedPagesReachTheTablesThatTheGameReads) {
+    RegisterDefinitions(ContainerHolder::Container());
+    DefinitionsUpdater updater(Data.Path(), 1);
+    updater.SaveDefinitions({{"Units"}, {R"([{"Entity": "Kite"}])"}, 2});
+    updater.TryUpdateDefinitions();
+    EXPECT_EQ(Injected<Definitions>()->UnitsDefs[0].Entity, "Kite");
+}
+
+TEST_F(RulesClientTest, TheCharactersOfTheTextsAreListedByScript) {
+    std::vector<LocalizationDef> texts = {{.en_US = "skipped"}, {.ru_RU = "яЯж", .ko_KR = "배", .zh_CN = "船船"}};
+    ContainerHolder::Container().RegisterInstance<std::vector<LocalizationDef>>(texts);
+    Spawn<DefinitionsContainer>()->GetAllChars();
+    EXPECT_THAT(*ReadFile(Data.Path("chars.txt")), testing::EndsWith("{}ЖЯжя…"));
+    EXPECT_EQ(ReadFile(Data.Path("jp_kr_chars.txt")), "배");
+    EXPECT_EQ(ReadFile(Data.Path("cn_chars.txt")), "船");
+}
+
+TEST_F(RulesClientTest, TheViewerShowsCopiesOnceItHasFoundTheCore) {
+    const Ref<UserProfileViewer> viewer = Spawn<UserProfileViewer>();
+    RunFrames(1);
+    viewer->Refresh();
+    EXPECT_TRUE(viewer->modulesStates.empty());
+
+    ContainerHolder::Container().RegisterInstance<ISharedLogic>(toy::MakeCore());
+    RunFor(0.4);
+    viewer->Refresh();
+    EXPECT_EQ(viewer->readonlyUserProfile.ModulesDict.size(), 3);
+    EXPECT_EQ(viewer->modulesStates.at(1).Dump(), R"({"CurrentNumSubWave":128})");
+    EXPECT_THAT(viewer->ModulesPublicMethods.At("CaptainsModule"), ElementsAre("IsHired"));
+}
+
+}  // namespace
+}  // namespace ironwake
