@@ -15,7 +15,8 @@ public:
     ~OtherProgram() { sqlite3_close(_database); }
 
     void Run(const std::string& sql) {
-        EXPECT_EQ(sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(_database);
+        EXPECT_EQ(sqlite3_exec(_database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(_database);
     }
 
 private:

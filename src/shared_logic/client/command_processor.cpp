@@ -33,9 +33,13 @@ std::string InnerMessage(const std::exception& error) {
 
 REGISTER_COMPONENT(CommandProcessor);
 
-Event<std::string>& OnSharedLogicExceptionEvent() { return Global<CriticalErrors>().OnError; }
+Event<std::string>& OnSharedLogicExceptionEvent() {
+    return Global<CriticalErrors>().OnError;
+}
 
-CommandProcessor& CommandProcessor::Instance() { return *Global<LazyDependency<CommandProcessor>>(); }
+CommandProcessor& CommandProcessor::Instance() {
+    return *Global<LazyDependency<CommandProcessor>>();
+}
 
 void CommandProcessor::Start() {
     StorageInitializer::TryInitStorage();
@@ -107,7 +111,8 @@ void CommandProcessor::ProcessCommand(Bytes commandData, const Processing& proce
     const SharedConfig& versions = Settings().SharedConfig;
     RAMBuffer.SharedLogicCrc = versions.SharedLogicCrc;
     RAMBuffer.DefinitionsVersion = versions.DefinitionsVersion;
-    RAMBuffer.commandsList.push_back({CommandTimestamp(), _sharedLogic->CommandSerialNumber() + 1, std::move(commandData)});
+    RAMBuffer.commandsList.push_back(
+        {CommandTimestamp(), _sharedLogic->CommandSerialNumber() + 1, std::move(commandData)});
 
     process(RAMBuffer.commandsList.back());
     OnCommandProcessed.Raise();

@@ -14,7 +14,9 @@
 namespace ironwake {
 namespace {
 
-void Trace(std::string_view message) { RemoteLog::LogInfo(RemoteLog::kSaveSystemTag, message); }
+void Trace(std::string_view message) {
+    RemoteLog::LogInfo(RemoteLog::kSaveSystemTag, message);
+}
 
 std::string SerialNumbers(const CommandBatch& batch) {
     std::vector<int32_t> numbers;
@@ -22,7 +24,9 @@ std::string SerialNumbers(const CommandBatch& batch) {
     return fmt::to_string(fmt::join(numbers, ", "));
 }
 
-Command ToCommand(const StoredCommand& stored) { return {stored.Timestamp, stored.SerialNumber, stored.SerializedCommandData}; }
+Command ToCommand(const StoredCommand& stored) {
+    return {stored.Timestamp, stored.SerialNumber, stored.SerializedCommandData};
+}
 
 std::vector<StoredCommand> WholeLog(IStorage& storage) {
     return storage.GetCommands(storage.FirstCommandSerial(), storage.LastCommandSerial());
@@ -37,7 +41,9 @@ bool RejectsOurState(ResponseCode code) {
     return code == HASH_CHECK_FAILED || code == LOST_COMMANDS || code == WRONG_SESSION;
 }
 
-IStorage& GlobalStorage() { return ContainerHolder::Container().Require<IStorage>(); }
+IStorage& GlobalStorage() {
+    return ContainerHolder::Container().Require<IStorage>();
+}
 
 }  // namespace
 
@@ -46,15 +52,25 @@ void CommandProcessor::SetSyncAllowed(bool isAllowed) {
     SyncStep();
 }
 
-float CommandProcessor::TimeSinceLastSync() const { return static_cast<float>(Time::Real()) - _lastServerSyncTimestamp; }
+float CommandProcessor::TimeSinceLastSync() const {
+    return static_cast<float>(Time::Real()) - _lastServerSyncTimestamp;
+}
 
-bool CommandProcessor::IsTimeToSync() const { return TimeSinceLastSync() > Settings().CommandsSyncTimeout; }
+bool CommandProcessor::IsTimeToSync() const {
+    return TimeSinceLastSync() > Settings().CommandsSyncTimeout;
+}
 
-bool CommandProcessor::HaveDataInRAM() const { return std::ssize(RAMBuffer.commandsList) >= Settings().CommandsBatchSize; }
+bool CommandProcessor::HaveDataInRAM() const {
+    return std::ssize(RAMBuffer.commandsList) >= Settings().CommandsBatchSize;
+}
 
-bool CommandProcessor::DebugModeDisabled() const { return !Settings().UseLocalState; }
+bool CommandProcessor::DebugModeDisabled() const {
+    return !Settings().UseLocalState;
+}
 
-bool CommandProcessor::NoRequestInProgress() const { return !_syncRequest || _syncRequest->Finished; }
+bool CommandProcessor::NoRequestInProgress() const {
+    return !_syncRequest || _syncRequest->Finished;
+}
 
 bool CommandProcessor::IsSyncDue() const {
     if (BlockedUntilGameRestart || _commandInProgress || !_isInitialized || !_syncAllowed) return false;
@@ -70,7 +86,8 @@ void CommandProcessor::SyncStep() {
     } else if (Settings().EnableOfflineSharedLogic) {
         if (!RAMBuffer.commandsList.empty() && !WriteCommandsToLog()) return;
         if (!NoRequestInProgress()) return;
-        if (const std::optional<CommandBatch> batch = ReadBatchFromLog()) SendCommandsToServer(*batch, batch->controlHash);
+        if (const std::optional<CommandBatch> batch = ReadBatchFromLog())
+            SendCommandsToServer(*batch, batch->controlHash);
     } else if (NoRequestInProgress()) {
         // The server expects this batch's own controlHash to be 0.
         SendCommandsToServer(RAMBuffer, _sharedLogic->GetStateControlHash());
@@ -149,7 +166,9 @@ std::optional<CommandBatch> CommandProcessor::ReadBatchFromLog() {
 
 void CommandProcessor::SendCommandsToServer(const CommandBatch& batch, int32_t hash) {
     if (batch.commandsList.empty()) {
-        return Trace("CommandProcessor: I don't have anything to send. Have you got some exceptions in read/write commands log?");
+        return Trace(
+            "CommandProcessor: I don't have anything to send. Have you got some exceptions in read/write commands "
+            "log?");
     }
     if (!_requestQueue) return;
 
@@ -167,7 +186,8 @@ void CommandProcessor::OnBatchConfirmed(const CommandBatch& batch) {
         Trace("Commands sent to server: " + SerialNumbers(batch));
         _storage->RemoveCommandsRange(batch.commandsList.front().SerialNumber, batch.commandsList.back().SerialNumber);
     } catch (const std::exception& error) {
-        RemoteLog::LogError(RemoteLog::kSaveSystemTag, fmt::format("Can't remove log bytes exception {} ", error.what()));
+        RemoteLog::LogError(RemoteLog::kSaveSystemTag,
+                            fmt::format("Can't remove log bytes exception {} ", error.what()));
     }
 }
 
@@ -186,11 +206,17 @@ void CommandProcessor::WipeCommandsLogAndRequestsInQueue() {
     if (const auto request = std::exchange(_syncRequest, nullptr)) _requestQueue->CancelRequest(*request);
 }
 
-std::string CommandProcessor::LogPath() { return App().DataFolder() + "/commands.txt"; }
+std::string CommandProcessor::LogPath() {
+    return App().DataFolder() + "/commands.txt";
+}
 
-int32_t CommandProcessor::FirstCommandSerialNumber() { return GlobalStorage().FirstCommandSerial(); }
+int32_t CommandProcessor::FirstCommandSerialNumber() {
+    return GlobalStorage().FirstCommandSerial();
+}
 
-int32_t CommandProcessor::LastCommandSerialNumber() { return GlobalStorage().LastCommandSerial(); }
+int32_t CommandProcessor::LastCommandSerialNumber() {
+    return GlobalStorage().LastCommandSerial();
+}
 
 void CommandProcessor::ApplyCommandsFromLogToState(ISharedLogic& tmpSharedLogic) {
     std::vector<Command> commands;

@@ -13,7 +13,9 @@ public:
         return Prefs().GetString(key, defaultValue);
     }
     void SetInt(std::string_view key, int32_t val) override { Prefs().SetInt(key, val); }
-    int32_t GetInt(std::string_view key, int32_t defaultValue) const override { return Prefs().GetInt(key, defaultValue); }
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
+        return Prefs().GetInt(key, defaultValue);
+    }
     void Flush() override { Prefs().Flush(); }
 };
 

@@ -11,7 +11,9 @@
 namespace ironwake::StorageInitializer {
 namespace {
 
-std::shared_ptr<IStorage> OpenDatabase() { return std::make_shared<SqliteStorage>(App().DataFolder() + "/database.sqlite"); }
+std::shared_ptr<IStorage> OpenDatabase() {
+    return std::make_shared<SqliteStorage>(App().DataFolder() + "/database.sqlite");
+}
 
 }  // namespace
 

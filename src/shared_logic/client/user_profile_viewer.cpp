@@ -13,7 +13,9 @@ constexpr float kPollSeconds = 0.25f;
 
 REGISTER_COMPONENT(UserProfileViewer);
 
-void UserProfileViewer::Start() { StartRoutine(FindSharedLogic()); }
+void UserProfileViewer::Start() {
+    StartRoutine(FindSharedLogic());
+}
 
 Routine UserProfileViewer::FindSharedLogic() {
     while (!_sharedLogic) co_await Seconds(kPollSeconds);

@@ -145,7 +145,9 @@ TEST_F(CommandProcessorTest, EventsFollowTheCommandPlainOnesFirstAndASubscriberM
     auto& captains = Core().GetModule<toy::CaptainsModule>();
     auto& waves = Core().GetModule<toy::EnemyWavesModule>();
     std::vector<std::string> heard;
-    const auto hear = [&](std::string_view what) { heard.push_back(fmt::format("{} {}", what, Core().CommandSerialNumber())); };
+    const auto hear = [&](std::string_view what) {
+        heard.push_back(fmt::format("{} {}", what, Core().CommandSerialNumber()));
+    };
     const Subscription listening[] = {
         waves.OnSubWaveStart.Subscribe([&](int32_t) {
             hear("ordered");
@@ -157,7 +159,8 @@ TEST_F(CommandProcessorTest, EventsFollowTheCommandPlainOnesFirstAndASubscriberM
     };
 
     Hire("voss");
-    EXPECT_THAT(heard, ElementsAre("processed 1", "voss 1", "alarm 1", "ordered 1", "processed 2", "alarm 2", "ordered 2"));
+    EXPECT_THAT(heard,
+                ElementsAre("processed 1", "voss 1", "alarm 1", "ordered 1", "processed 2", "alarm 2", "ordered 2"));
     EXPECT_EQ(Processor().RAMBuffer.commandsList.size(), 2);
 }
 
@@ -192,7 +195,9 @@ TEST_F(CommandProcessorTest, AHalfAppliedCommandIsNeverSavedOrSent) {
 TEST_F(CommandProcessorTest, AFrozenChannelRefusesCommands) {
     Server.Frozen = true;
     EXPECT_FALSE(Hire("voss"));
-    EXPECT_THAT(Remote.Lines, ElementsAre("SaveSystem: CommandProcessor: CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen"));
+    EXPECT_THAT(
+        Remote.Lines,
+        ElementsAre("SaveSystem: CommandProcessor: CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen"));
     EXPECT_EQ(Core().CommandSerialNumber(), 0);
 }
 
@@ -279,7 +284,8 @@ TEST_F(CommandProcessorTest, LoggedModeWritesCommandsAndStateTogetherOrNotAtAll)
     OtherProgram other(Data.Path("database.sqlite"));
     other.Run("create trigger Refuse before insert on UserProfile begin select raise(abort, 'disk full'); end");
     HireAndSync();
-    EXPECT_THAT(Critical, ElementsAre(StartsWith("Something went really wrong during operating with storage: disk full")));
+    EXPECT_THAT(Critical,
+                ElementsAre(StartsWith("Something went really wrong during operating with storage: disk full")));
     EXPECT_FALSE(Storage().IsHaveAnyCommands());
     EXPECT_EQ(Syncs, 0);
 
