@@ -69,6 +69,16 @@ public:
         return false;
     }
 
+    // A copy of those subscribed now, for a raiser that calls them all whatever the first ones do.
+    std::vector<Handler> Handlers() const {
+        std::vector<Handler> handlers;
+        if (!_listeners) return handlers;
+        for (const auto& listener : *_listeners) {
+            if (listener->IsSubscribed) handlers.push_back(listener->Call);
+        }
+        return handlers;
+    }
+
     // A handler may destroy the event. An exception that leaves a handler ends the raise.
     void Raise(const Args&... args) const {
         const auto snapshot = _listeners;

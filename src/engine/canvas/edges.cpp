@@ -1,38 +1,27 @@
 #include "engine/canvas/edges.h"
 
+#include "engine/assets/field_reader.h"
 #include "serialization/json.h"
 
 namespace ironwake {
 
-namespace {
+void ReadField(const FieldSource& source, Edges& edges) {
+    const std::pair<std::string_view, float&> sides[] = {
+        {"left", edges.Left}, {"bottom", edges.Bottom}, {"right", edges.Right}, {"top", edges.Top}};
 
-float Thickness(const Json& json) {
-    return static_cast<float>(json.AsDouble());
-}
-
-float& Side(Edges& edges, const std::string& name) {
-    if (name == "left") return edges.Left;
-    if (name == "bottom") return edges.Bottom;
-    if (name == "right") return edges.Right;
-    if (name == "top") return edges.Top;
-    throw JsonError("'" + name + "' is not left, bottom, right or top");
-}
-
-}  // namespace
-
-Edges Edges::FromJson(const Json& json) {
-    if (json.IsNumber()) return Edges{1, 1, 1, 1}.Scaled(Thickness(json));
-    if (json.IsObject()) {
-        Edges edges;
-        for (const auto& [name, value] : json.Members()) Side(edges, name) = Thickness(value);
-        return edges;
+    if (source.Value().IsObject()) {
+        return source.ForEachMember([&](const std::string& name, const FieldSource& member) {
+            const auto side = std::ranges::find_if(sides, [&](const auto& each) { return each.first == name; });
+            if (side != std::end(sides)) ReadField(member, side->second);
+            return side != std::end(sides);
+        });
     }
-    const Json::Array& items = json.Items();
-    if (items.size() != 2 && items.size() != 4) {
-        throw JsonError("expected [horizontal, vertical] or [left, bottom, right, top]");
+
+    const std::vector<FieldSource> items = source.Items();
+    if (items.size() != 1 && items.size() != 2 && items.size() != 4) {
+        source.Fail("expected a number, [horizontal, vertical] or [left, bottom, right, top]");
     }
-    const auto side = [&items](size_t index) { return Thickness(items[index % items.size()]); };
-    return {side(0), side(1), side(2), side(3)};
+    for (size_t i = 0; i < std::size(sides); ++i) ReadField(items[i % items.size()], sides[i].second);
 }
 
 }  // namespace ironwake

@@ -4,7 +4,7 @@
 
 namespace ironwake {
 
-class Json;
+struct FieldSource;
 
 // A thickness on each side of a rectangle: margins, padding, or a sprite's frame.
 struct Edges {
@@ -13,14 +13,14 @@ struct Edges {
     float Right = 0;
     float Top = 0;
 
-    // One number for all sides, [horizontal, vertical], [left, bottom, right, top], or some of them by name.
-    static Edges FromJson(const Json& json);
-
     bool operator==(const Edges&) const = default;
 
     Vec2 Total() const { return {Left + Right, Bottom + Top}; }
     Edges Scaled(float factor) const { return {Left * factor, Bottom * factor, Right * factor, Top * factor}; }
     Rect Inside(const Rect& rect) const { return {rect.Min + Vec2(Left, Bottom), rect.Max - Vec2(Right, Top)}; }
 };
+
+// One number for all sides, [horizontal, vertical], [left, bottom, right, top], or some of the sides by name.
+void ReadField(const FieldSource& source, Edges& edges);
 
 }  // namespace ironwake

@@ -23,10 +23,6 @@ struct Placement {
     // Negative when mirrored.
     float Determinant() const { return AxisX.x * AxisY.y - AxisX.y * AxisY.x; }
     float Scale() const { return std::max(Length(AxisX), Length(AxisY)); }
-    // Grown or shrunk about a point of the screen.
-    Placement ScaledAbout(Vec2 screenPoint, float factor) const {
-        return {AxisX * factor, AxisY * factor, screenPoint + (Origin - screenPoint) * factor};
-    }
 };
 
 }  // namespace ironwake

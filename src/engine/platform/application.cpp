@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/log.h"
+#include "engine/input/event_pump.h"
 #include "engine/math/random.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
@@ -104,6 +105,7 @@ void Application::RunFrame() {
 
     clock.AdvanceVirtual(1.0 / TargetFrameRate);
     if (!_isPaused) clock.BeginFrame();
+    PumpEvents();
     RaiseGuarded(OnInput);
     if (_isPaused) return;
 

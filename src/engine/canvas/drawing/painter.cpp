@@ -60,6 +60,10 @@ Painter::Painter(const PaintContext& context, Atlas& atlas, CanvasMesh& mesh)
             {{0, -1}, -context.Clip.Max.y}} {
     _mesh.Vertices.clear();
     _mesh.HasStraightAlpha = false;
+    UsePlainWhite();
+}
+
+void Painter::UsePlainWhite() {
     Use(_atlas.White());
 }
 
@@ -83,6 +87,13 @@ void Painter::KeepLeftOf(Vec2 from, Vec2 to) {
     const Vec2 along = _context.Place.ToScreen(to) - start;
     const Vec2 normal = Vec2(-along.y, along.x) * Sign(_context.Place.Determinant());
     _cuts.push_back({normal, Dot(start, normal)});
+}
+
+void Painter::KeepInside(const Rect& rect) {
+    KeepLeftOf(rect.Min, rect.Min + Vec2(1, 0));
+    KeepLeftOf(rect.Min, rect.Min - Vec2(0, 1));
+    KeepLeftOf(rect.Max, rect.Max - Vec2(1, 0));
+    KeepLeftOf(rect.Max, rect.Max + Vec2(0, 1));
 }
 
 void Painter::Fill(const Rect& rect, Color color, const Rect& uv) {
@@ -169,6 +180,11 @@ CanvasVertex Painter::ToVertex(const Corner& corner) const {
     const float alpha = Clamp01(color.A);
     const Color premultiplied = (color * alpha).WithAlpha(_isAdditive ? 0 : alpha);
     return {corner.Position, _uv.PointAt(corner.Uv), PackedColor::From(premultiplied)};
+}
+
+Rect FitInside(const Rect& rect, Vec2 shape) {
+    const Vec2 scale = rect.Size() / shape;
+    return Rect::FromCenter(rect.Center(), shape * std::min(scale.x, scale.y));
 }
 
 }  // namespace ironwake

@@ -62,11 +62,13 @@ public:
     // `scale` is how many canvas units one of the sprite's pixels will cover.
     void Use(const std::shared_ptr<Sprite>& sprite, float scale);
     void Use(const std::shared_ptr<Texture>& texture);
+    void UsePlainWhite();
     // The shapes that follow brighten what is below them rather than cover it.
     void SetAdditive(bool isAdditive) { _isAdditive = isAdditive; }
 
     // The shapes that follow keep only what lies to the left of this line, and of those given before.
     void KeepLeftOf(Vec2 from, Vec2 to);
+    void KeepInside(const Rect& rect);
     void KeepEverything() { _cuts.resize(kClipCuts); }
 
     void Fill(const Rect& rect, Color color, const Rect& uv = {Vec2(0), Vec2(1)});
@@ -103,5 +105,8 @@ private:
     Rect _uv;
     std::vector<Cut> _cuts;
 };
+
+// The largest rectangle of this shape in the middle of another.
+Rect FitInside(const Rect& rect, Vec2 shape);
 
 }  // namespace ironwake

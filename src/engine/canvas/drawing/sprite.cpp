@@ -3,42 +3,32 @@
 #include <stb_image.h>
 
 #include <filesystem>
-#include <unordered_map>
 
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
-#include "serialization/json.h"
+#include "engine/assets/field_reader.h"
 
 namespace ironwake {
 
 namespace {
 
-// Every sprite file by its name, and the sprites that have been asked for.
+std::string_view Stem(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The resource path of every sprite by its name, and the frames of those that are sliced.
 struct SpriteCatalogue {
     SpriteCatalogue() {
-        const std::string folder = AssetsFolder() + "/Sprites";
-        std::error_code noSuchFolder;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, noSuchFolder)) {
-            if (entry.path().extension() != ".png") continue;
-            const auto [other, isNew] = Files.emplace(entry.path().stem(), entry.path());
-            if (!isNew) Log::Error("Two sprites have one name: {} and {}", other->second, entry.path().string());
+        for (const std::string& path : Resources::List("Sprites", ".png")) {
+            const auto [other, isNew] = Paths.emplace(Stem(path), path);
+            if (!isNew) Log::Error("Two sprites have one name: {} and {}", other->second, path);
         }
-        Borders = Json::Parse(ReadFile(folder + "/borders.json").value_or("{}"));
+        ReadDataFile("Sprites/borders", [this](const FieldSource& source) { ReadField(source, Borders); });
     }
 
-    std::shared_ptr<Sprite> Open(const std::string& name) const {
-        const auto listed = Files.find(name);
-        const std::string file = listed != Files.end() ? listed->second : AssetsFolder() + "/" + name + ".png";
-        if (!std::filesystem::is_regular_file(file)) return nullptr;
-
-        const Json* border = Borders.Find(std::filesystem::path(file).stem().string());
-        return std::make_shared<Sprite>(file, border ? Edges::FromJson(*border) : Edges{});
-    }
-
-    std::unordered_map<std::string, std::string> Files;
-    Json Borders;
-    std::unordered_map<std::string, std::shared_ptr<Sprite>> Opened;
+    std::map<std::string, std::string> Paths;
+    std::map<std::string, Edges, std::less<>> Borders;
 };
 
 void Premultiply(Bitmap& bitmap) {
@@ -72,17 +62,24 @@ Bitmap Halved(const Bitmap& source) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::Find(const std::string& name) {
-    SpriteCatalogue& catalogue = Global<SpriteCatalogue>();
-    std::shared_ptr<Sprite>& sprite = catalogue.Opened[name];
-    if (!sprite) sprite = catalogue.Open(name);
-    return sprite;
+std::shared_ptr<Sprite> Sprite::Find(std::string_view name) {
+    return Resources::Load<Sprite>(name);
 }
 
-std::shared_ptr<Sprite> Sprite::Named(const std::string& name) {
+std::shared_ptr<Sprite> Sprite::Named(std::string_view name) {
     std::shared_ptr<Sprite> sprite = Find(name);
     if (!sprite) Log::Error("There is no sprite '{}'", name);
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
+    const SpriteCatalogue& catalogue = Global<SpriteCatalogue>();
+    const auto listed = catalogue.Paths.find(name);
+    const auto file = Resources::Locate((listed != catalogue.Paths.end() ? listed->second : name) + ".png");
+    if (!file) return nullptr;
+
+    const auto border = catalogue.Borders.find(Stem(name));
+    return std::make_shared<Sprite>(*file, border != catalogue.Borders.end() ? border->second : Edges{});
 }
 
 Sprite::Sprite(std::string file, Edges border)
@@ -98,6 +95,12 @@ Bitmap Sprite::ReadPixels(int halvings) const {
     Premultiply(pixels);
     for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
     return pixels;
+}
+
+void ReadField(const FieldSource& source, std::shared_ptr<Sprite>& sprite) {
+    sprite = source.IsNull() ? nullptr : Sprite::Find(source.Text());
+    if (sprite || source.IsNull()) return;
+    Log::Error("There is no sprite '{}'{}", source.Text(), source.Owner ? " for " + source.Owner->Path() : "");
 }
 
 }  // namespace ironwake

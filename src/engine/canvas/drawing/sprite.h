@@ -13,15 +13,16 @@ class Sprite {
 public:
     // A bare name is looked for in every folder of assets/Sprites; a name with a slash is a resource path.
     // Null when there is no such file.
-    static std::shared_ptr<Sprite> Find(const std::string& name);
+    static std::shared_ptr<Sprite> Find(std::string_view name);
     // The same, but a missing sprite is logged as an error.
-    static std::shared_ptr<Sprite> Named(const std::string& name);
+    static std::shared_ptr<Sprite> Named(std::string_view name);
+    // For Resources, which keeps what it has loaded.
+    static std::shared_ptr<Sprite> Load(const std::string& name);
 
     // Throws when the file is no PNG.
     Sprite(std::string file, Edges border);
 
     const std::string& Name() const { return _name; }
-    const std::string& File() const { return _file; }
     Vec2 Size() const { return _size; }
     // The frame that keeps its thickness when the picture is stretched.
     const Edges& Border() const { return _border; }
@@ -36,5 +37,8 @@ private:
     Vec2 _size{0};
     Edges _border;
 };
+
+// A missing sprite is logged, and does not keep the rest of its template from loading.
+void ReadField(const FieldSource& source, std::shared_ptr<Sprite>& sprite);
 
 }  // namespace ironwake
