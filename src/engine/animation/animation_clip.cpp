@@ -16,7 +16,8 @@ AnimationKey Evaluate(const std::vector<AnimationKey>& keys, float time) {
 
     const AnimationKey& previous = *std::prev(next);
     const float progress = Eased(next->Pace, InverseLerp(previous.Time, next->Time, time));
-    return {time, LerpUnclamped(previous.Value, next->Value, progress), std::max(previous.Dimensions, next->Dimensions)};
+    return {time, LerpUnclamped(previous.Value, next->Value, progress),
+            std::max(previous.Dimensions, next->Dimensions)};
 }
 
 Json ToJson(const AnimationKey& key) {

@@ -21,7 +21,8 @@ using Animating = CanvasTest;
 
 TEST_F(Animating, AClipMovesPosesAndFieldsWhileTheGameStandsStillAndEndsOnItsLastKeys) {
     Time::SetScale(0);
-    Show(R"("Box": {"CanvasGroup": {}, "children": {"Frame": {}}, "Animation": {"unscaledTime": true, "clip": {"tracks": {
+    Show(
+        R"("Box": {"CanvasGroup": {}, "children": {"Frame": {}}, "Animation": {"unscaledTime": true, "clip": {"tracks": {
         "CanvasGroup.alpha": [[0, 0], [1, 1]],
         "Frame:scale": [[0.6, 2], [0.9, 1, "OutBack"]]}}}})");
     RunFor(0.5);
@@ -35,7 +36,8 @@ TEST_F(Animating, AClipMovesPosesAndFieldsWhileTheGameStandsStillAndEndsOnItsLas
 }
 
 TEST_F(Animating, EventsAtBothEndsComeOnceInEveryLoop) {
-    Show(R"("Bell": {"Animation": {"clip": {"loop": true, "events": [{"time": 0, "call": "Ring"}, {"time": 1, "call": "Ring"}]}},
+    Show(
+        R"("Bell": {"Animation": {"clip": {"loop": true, "events": [{"time": 0, "call": "Ring"}, {"time": 1, "call": "Ring"}]}},
                      "ShipsBell": {}})");
     RunFor(2.5);
     EXPECT_EQ(Get<ShipsBell>("Bell").Rings, 5);

@@ -22,7 +22,8 @@ protected:
         const auto [left, bottom, width, height] = Box(name);
         int count = 0;
         for (int i = 0; i < width * height; ++i) {
-            count += Distance(Vec3(ToVec4(Picture.At(left + i % width, bottom + i / width))), Vec3(ToVec4(color))) < 0.05f;
+            count +=
+                Distance(Vec3(ToVec4(Picture.At(left + i % width, bottom + i / width))), Vec3(ToVec4(color))) < 0.05f;
         }
         return count;
     }
@@ -38,7 +39,8 @@ TEST_P(GalleryDrawing, TellingPixelsAreRight) {
     Root = Instantiate(RequireTemplate("Gallery"));
     RunFrames(2);
     Draw();
-    if (const char* folder = std::getenv("IRONWAKE_SHOTS")) Picture.SavePng(fmt::format("{}/gallery{}.png", folder, GetParam()));
+    if (const char* folder = std::getenv("IRONWAKE_SHOTS"))
+        Picture.SavePng(fmt::format("{}/gallery{}.png", folder, GetParam()));
 
     const Color backdrop = *ParseColor("#205070");
     const Color magenta{1, 0, 1};
@@ -61,15 +63,26 @@ INSTANTIATE_TEST_SUITE_P(Heights, GalleryDrawing, testing::Values(720, 1080));
 TEST_F(CanvasDrawing, EveryKindOfChangeShowsInTheNextFrame) {
     Show(R"("Bar": {"Image": {}, "Button": {}})");
     Image& bar = Get<Image>("Bar");
-    const std::pair<std::function<void()>, Color> steps[] = {
-        {[] {}, kWhite},
-        {[&] { Send(InputEvent::Press{{5, 5}}); }, {0.8f, 0.8f, 0.8f}},
-        {[&] { Send(InputEvent::Release{{5, 5}}); }, kWhite},
-        {[&] { bar.SetColor({1, 0, 0}); }, {1, 0, 0}},
-        {[&] { bar.SetFillAmount(0.4f); }, kBlack},
-        {[&] { bar.Frame().SetAnchoredPosition({500, 0}); }, {1, 0, 0}},
-        {[&] { bar.SetFade(0.5f); }, {0.5f, 0, 0}},
-        {[&] { bar.Object().SetActive(false); }, kBlack}};
+    const std::pair<std::function<void()>, Color> steps[] = {{[] {}, kWhite},
+                                                             {[&] {
+                                                                  Send(InputEvent::Press{{5, 5}});
+                                                              },
+                                                              {0.8f, 0.8f, 0.8f}},
+                                                             {[&] {
+                                                                  Send(InputEvent::Release{{5, 5}});
+                                                              },
+                                                              kWhite},
+                                                             {[&] {
+                                                                  bar.SetColor({1, 0, 0});
+                                                              },
+                                                              {1, 0, 0}},
+                                                             {[&] { bar.SetFillAmount(0.4f); }, kBlack},
+                                                             {[&] {
+                                                                  bar.Frame().SetAnchoredPosition({500, 0});
+                                                              },
+                                                              {1, 0, 0}},
+                                                             {[&] { bar.SetFade(0.5f); }, {0.5f, 0, 0}},
+                                                             {[&] { bar.Object().SetActive(false); }, kBlack}};
     for (int step = 0; const auto& [change, color] : steps) {
         change();
         RunFrames(1);
@@ -79,7 +92,8 @@ TEST_F(CanvasDrawing, EveryKindOfChangeShowsInTheNextFrame) {
 }
 
 TEST_F(CanvasDrawing, TextSurvivesTheAtlasFillingUp) {
-    Show(R"("Still": {"RectTransform": {"anchor": "top", "size": [0, 100]}, "Label": {"text": "Still here", "size": 60}},
+    Show(
+        R"("Still": {"RectTransform": {"anchor": "top", "size": [0, 100]}, "Label": {"text": "Still here", "size": 60}},
             "Huge": {"RectTransform": {"margins": {"top": 100}}, "Label": {"text": "ABCDEFGH IJKLMNO PQRSTUV"}})");
     Draw();
     const int inked = CountPixels("Still", kWhite);
