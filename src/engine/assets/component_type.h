@@ -12,6 +12,9 @@ struct ComponentType {
     void (*CopyFields)(const Component& original, Component& copy);
     std::map<std::string_view, Binding::Action> Actions;
 
+    // A class's `kMainField`: the field that a template sets by giving a bare text in place of the component's fields.
+    std::string_view MainField = {};
+
     // Null for a class that is not registered, for which Of throws.
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(const Component& component);
@@ -31,6 +34,7 @@ struct ComponentType {
         if constexpr (requires { T::Actions(detail::IgnoreField()); }) {
             T::Actions([&](std::string_view name, auto method) { type.Actions[name] = MakeAction<T>(method); });
         }
+        if constexpr (requires { T::kMainField; }) type.MainField = T::kMainField;
         return Add(TypeName<T>(), typeid(T), std::move(type));
     }
 

@@ -161,7 +161,7 @@ private:
             object.Attach(type->Create());
             component = *object.Components().back();
         }
-        source.ForEachMember([&](const std::string& field, const FieldSource& value) {
+        const auto assign = [&](const std::string& field, const FieldSource& value) {
             // A replaced reference may name an object that has been removed since, so it is never read.
             for (Assignment& earlier : _assignments) {
                 if (earlier.Target == component && earlier.Field == field)
@@ -169,7 +169,13 @@ private:
             }
             _assignments.push_back({component, field, value, place + ": " + field});
             return true;
-        });
+        };
+        const std::string_view mainField = ComponentType::Of(*component).MainField;
+        if (!mainField.empty() && source.IsText()) {
+            assign(std::string(mainField), source);
+        } else {
+            source.ForEachMember(assign);
+        }
     }
 
     std::vector<std::string> _openPaths;

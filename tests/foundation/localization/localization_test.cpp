@@ -1,9 +1,12 @@
 #include <set>
 
+#include "engine/assets/templates.h"
+#include "engine/canvas/graphics/label.h"
 #include "engine/platform/device.h"
 #include "foundation/core/di/container.h"
 #include "foundation/localization/localization_data.h"
 #include "foundation/localization/localized_string.h"
+#include "foundation/localization/localized_text.h"
 #include "foundation/localization/shared_localization_data.h"
 #include "foundation/localization/time_text.h"
 #include "support/engine_test.h"
@@ -57,6 +60,29 @@ TEST_F(Localization, TheChoiceIsSavedBeforeItIsAnnouncedAndOutranksTheDevice) {
 
     Restart();
     EXPECT_EQ(StartOnDevice("en").CurrentLocale(), "ru_RU");
+}
+
+TEST_F(Localization, LabelsFollowTheLocaleEvenWhileHidden) {
+    ILocalization& texts = StartOnDevice("en");
+    Assets.Write("Sign.json", R"({"Label": {}, "LocalizedText": "Test/Ahoy"})");
+    Assets.Write("Board.json", R"({"Canvas": {}, "children": {
+        "Plain": {"extends": "Sign"},
+        "Loud": {"extends": "Sign", "LocalizedText": {"toUpper": true}},
+        "Changing": {"Label": {}, "LocalizeText": "Test/Blank"},
+        "Gone": {"extends": "Sign"}}})");
+    const Ref<SceneObject> board = Instantiate(RequireTemplate("Board"));
+    const auto shown = [&] {
+        std::vector<std::string> lines;
+        for (const auto& label : board->GetComponentsInChildren<Label>(Inactive::Include)) lines.push_back(label->Text());
+        return lines;
+    };
+    board->Find("Gone")->DestroyImmediate();
+    board->GetComponentInChildren<LocalizeText>()->SetKey("Test/Ahoy");
+    EXPECT_THAT(shown(), ElementsAre("Ahoy", "AHOY", "Ahoy"));
+
+    board->Find("Loud")->SetActive(false);
+    texts.SetCurrentLocale("ru_RU");
+    EXPECT_THAT(shown(), ElementsAre("Эй, на судне", "ЭЙ, НА СУДНЕ", "Эй, на судне"));
 }
 
 TEST_F(Localization, WithoutRowsEveryKeyStandsForItself) {
