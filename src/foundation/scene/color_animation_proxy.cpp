@@ -2,11 +2,13 @@
 
 #include "base/log.h"
 #include "engine/assets/component_type.h"
+#include "engine/canvas/graphics/graphic.h"
 #include "engine/render/renderer.h"
 
 namespace ironwake {
 
 REGISTER_COMPONENT(ColorAnimationProxy);
+REGISTER_COMPONENT(UIColorAnimationProxy);
 
 void ColorAnimationProxy::Wake() {
     const Ref<Renderer> renderer = GetComponent<Renderer>();
@@ -22,6 +24,14 @@ void ColorAnimationProxy::Wake() {
 
 void ColorAnimationProxy::Update() {
     if (_material) _material->SetColor(_colorShaderId, _animatedColor);
+}
+
+void UIColorAnimationProxy::Wake() {
+    _target = GetComponent<Graphic>();
+}
+
+void UIColorAnimationProxy::LateUpdate() {
+    if (_target) _target->SetColor(_animatedColor);
 }
 
 }  // namespace ironwake

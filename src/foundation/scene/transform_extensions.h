@@ -6,6 +6,8 @@
 
 namespace ironwake {
 
+class RectTransform;
+
 // For calls made every frame: `SetActive` walks the object's tree even when nothing changes.
 inline void SetActiveFast(SceneObject& object, bool active) {
     if (object.IsActiveSelf() != active) object.SetActive(active);
@@ -15,6 +17,9 @@ inline void SetActiveFast(SceneObject& object, bool active) {
 inline std::string FullPath(const SceneObject& object) {
     return object.Path().substr(1);
 }
+
+// Gives `self` the anchors, size and pivot of `source`, and then its parent.
+void CopyFromRectTransform(RectTransform& self, const RectTransform& source);
 
 // The next waypoint of a ship that circles a target: the nearest point of the circle, moved on by a step.
 // Which way is clockwise depends on the side that the target lies on.

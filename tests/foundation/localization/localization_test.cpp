@@ -73,7 +73,8 @@ TEST_F(Localization, LabelsFollowTheLocaleEvenWhileHidden) {
     const Ref<SceneObject> board = Instantiate(RequireTemplate("Board"));
     const auto shown = [&] {
         std::vector<std::string> lines;
-        for (const auto& label : board->GetComponentsInChildren<Label>(Inactive::Include)) lines.push_back(label->Text());
+        for (const auto& label : board->GetComponentsInChildren<Label>(Inactive::Include))
+            lines.push_back(label->Text());
         return lines;
     };
     board->Find("Gone")->DestroyImmediate();

@@ -4,6 +4,7 @@
 #include "foundation/resources/caches.h"
 #include "foundation/resources/layers_and_tags.h"
 #include "foundation/resources/particles_cache_proxy.h"
+#include "foundation/resources/sprite_sheet_cache.h"
 #include "foundation/resources/tag.h"
 #include "support/engine_test.h"
 
@@ -38,6 +39,13 @@ TEST_F(Lookups, ACacheRefusesNamesThatItCannotTellApartOrRead) {
     NameCache<SceneObject> cache("Rigs");
     EXPECT_THROW(cache.Load(), AssetError);
     EXPECT_FALSE(cache.Loaded());
+}
+
+TEST_F(Lookups, ASpriteSheetCountsItsPicturesInOrderOfName) {
+    Assets.Write("Flags/readme.txt", "");
+    Bitmap({1, 1}).SavePng(Assets.Path("Flags/b.png"));
+    Bitmap({1, 1}).SavePng(Assets.Path("Flags/a.png"));
+    EXPECT_EQ(SpriteSheetCache("Flags").Get(Rig::Sloop)->Name(), "b");
 }
 
 TEST_F(Lookups, TagsFindTheirOldestLivingCarrier) {

@@ -1,4 +1,6 @@
 #include "engine/assets/templates.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/renderer.h"
 #include "foundation/scene/graph_data.h"
@@ -69,6 +71,19 @@ TEST_F(SceneHelpers, AnAnimatedColourReachesOnlyItsOwnMaterial) {
 
     Place(R"({"MeshRenderer": {"material": "Paint"}, "ColorAnimationProxy": {"materialIdx": 1}})");
     EXPECT_THAT(TakeErrors(), ElementsAre("Material id is outside of range"));
+}
+
+TEST_F(SceneHelpers, AWidgetTakesItsAnimatedColourAndAnothersRectangle) {
+    const auto canvas = Place(R"({"Canvas": {}, "children": {
+        "Model": {"RectTransform": {"size": [200, 50], "offset": [30, 40]}},
+        "Twin": {"Label": {}, "UIColorAnimationProxy": {"animatedColor": "#000000"}}}})");
+    RunFrames(1);
+    EXPECT_EQ(canvas->Find("Twin")->GetComponent<Graphic>()->GetColor(), kBlack);
+
+    RectTransform& model = RectTransform::Of(*canvas->Find("Model"));
+    RectTransform& twin = RectTransform::Of(*canvas->Find("Twin"));
+    CopyFromRectTransform(twin, model);
+    EXPECT_EQ(twin.ScreenRect(), model.ScreenRect());
 }
 
 TEST_F(SceneHelpers, AGraphFollowsTheHierarchyAndLinksAcrossItBothWays) {
