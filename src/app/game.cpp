@@ -1,10 +1,20 @@
 #include "app/game.h"
 
+#include "base/log.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
+#include "foundation/config/config.h"
+#include "foundation/core/di/container.h"
 
 namespace ironwake {
 
 void StartGame() {
+    Container& container = ContainerHolder::Container();
+    // A failed resolve only yields nothing: without this, a mistake in the wiring would stay invisible.
+    container.OnErrorLog.Add([](const std::string& error) { Log::Error("{}", error); });
+
+    // Before any scene, so that a bad configuration ends the program before anything has been written.
+    RegisterConfig(container, App().Options().ConfigFile);
     Scenes::Load("Startup");
 }
 
