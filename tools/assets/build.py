@@ -21,6 +21,7 @@ GROUPS = [
     "interface.sprites",
     "interface.pictures",
     "sound.tracks",
+    "balance",
 ]
 
 
