@@ -34,6 +34,9 @@ public:
     bool IsGroundEntity() const override { return true; }
     void KillEntity() override;
 
+    // Gives the ship the maxima of the armour that the player has fitted. Even with none it has 1 health.
+    void SetPlayerHealthInfo(bool shouldUpdateHealth);
+
     // Trains every weapon on the target.
     void SetAimTarget(Ref<Damagable> target);
 
@@ -51,6 +54,9 @@ private:
     void Update() override;
     void OnDestroy() override;
     void PlayDestroyEffect() override;
+
+    Routine Ascend();
+    void FinishGeneration();
 
     Injected<GenerationModule> _generationModule;
     Ref<SceneObject> _weaponsContainer;

@@ -16,6 +16,10 @@ Vec3 ClampComponents(Vec3 vector, float moduleX, float moduleY, float moduleZ) {
     return {Clamp(vector.x, -moduleX, moduleX), Clamp(vector.y, -moduleY, moduleY), Clamp(vector.z, -moduleZ, moduleZ)};
 }
 
+Quat YawOnly(Quat rotation) {
+    return FromEuler(0, ToEuler(rotation).y, 0);
+}
+
 Vec3 DifferenceWithMaxEulerAngel(Quat rotation) {
     return Vec3(360) - ToEuler(rotation);
 }

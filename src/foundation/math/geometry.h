@@ -28,6 +28,9 @@ Vec3 ClampComponents(Vec3 vector, float min, float max);
 // Clamps each component to plus or minus the limit for its axis.
 Vec3 ClampComponents(Vec3 vector, float moduleX, float moduleY, float moduleZ);
 
+// The heading alone, without pitch or roll.
+Quat YawOnly(Quat rotation);
+
 // What each Euler angle lacks of a full turn.
 Vec3 DifferenceWithMaxEulerAngel(Quat rotation);
 

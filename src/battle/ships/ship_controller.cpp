@@ -1,0 +1,83 @@
+#include "battle/ships/ship_controller.h"
+
+#include "battle/damage/rails.h"
+#include "battle/ships/camera_ship_view.h"
+#include "battle/ships/ship_death_animation.h"
+#include "battle/ships/ship_view.h"
+#include "battle/stage/battle_effects.h"
+#include "engine/assets/component_type.h"
+#include "engine/platform/application.h"
+
+namespace ironwake {
+namespace {
+
+constexpr std::string_view kKillCountKey = "RookieStatusKillssofar";
+
+struct Fleet {
+    std::vector<Ref<ShipController>> Ships;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(ShipController);
+
+const std::vector<Ref<ShipController>>& ShipController::ActiveShips() {
+    return Global<Fleet>().Ships;
+}
+
+void ShipController::Wake() {
+    Damagable::Wake();
+    ShipView = Object().Child(0)->GetComponent<ironwake::ShipView>();
+    Global<Fleet>().Ships.push_back(this);
+    _lastTransPos = Object().Position();
+    Model.EnginePivot = _enginePivot;
+    StartRoutine(Ascend());
+    Model.IsAwakened = true;
+}
+
+Routine ShipController::Ascend() {
+    co_await RealSeconds(ShipModel::ASCEND_TIME);
+    Model.IsAscend = true;
+}
+
+void ShipController::OnEnable() {
+    Damagable::OnEnable();
+    if (_battleEffects) _battleEffects->PlayRespawnEffect(Object(), ViewRail);
+}
+
+void ShipController::Update() {
+    Damagable::Update();
+    if (Model.ShipOwner) Model.ShipOwner->UpdateTarget();
+}
+
+void ShipController::OnDestroy() {
+    if (Fleet* fleet = ExistingGlobal<Fleet>()) std::erase(fleet->Ships, Ref(this));
+    OnGenerationFinish.Clear();
+}
+
+void ShipController::KillEntity() {
+    if (IsLocalPlayer) return Damagable::KillEntity();
+
+    // The view sinks on its own, while the guns go with the ship at the end of the frame.
+    if (_weaponsContainer) _weaponsContainer->SetParent(Object());
+    CameraShipView->GetComponent<ShipDeathAnimation>()->Play();
+    Damagable::KillEntity();
+
+    Prefs().SetInt(kKillCountKey, Prefs().GetInt(kKillCountKey) + 1);
+    std::erase(Global<Fleet>().Ships, Ref(this));
+}
+
+void ShipController::PlayDestroyEffect() {
+    if (_battleEffects) _battleEffects->PlayDestroyEffect(*this);
+}
+
+void ShipController::PrepareSlotInfos(std::vector<SlotInfo>& slotInfo) {
+    std::ranges::fill(slotInfo, SlotInfo());
+}
+
+Vec3 ShipController::CenterPosition() {
+    if (!IsDead()) _lastTransPos = Object().Position();
+    return _lastTransPos;
+}
+
+}  // namespace ironwake
