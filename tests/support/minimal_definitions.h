@@ -10,7 +10,7 @@ void SetRows(auto& table, std::string_view json) {
     DefsParser::PopulateObject(json, table);
 }
 
-// The least that a new player's state needs. Tests of rules stand on this, so that tuning the game breaks none.
+// The least that a new player needs to sail. Tests of rules stand on this, so that tuning the game breaks none.
 inline Definitions MinimalDefinitions() {
     Definitions defs;
     SetRows(defs.SettingDefs, R"([
@@ -28,6 +28,8 @@ inline Definitions MinimalDefinitions() {
     SetRows(defs.WeaponStatsIronwakes, R"([{"Id": "turret_1", "Type": "AutoWeapon", "Dps": 10}])");
     SetRows(defs.ArmorStatsDefs, R"([{"Id": "armor_1", "Health": 100, "Armor": 10}])");
     SetRows(defs.CaptainsDefs, R"([{"Id": "captain_hale", "Cost": 10}])");
+    SetRows(defs.SkillTreeDefs, R"([{"Id": "QuickStart"}])");
+    SetRows(defs.FeatureLockDefs, R"([{"Feature": "Inventory", "Wave": 3}, {"Feature": "Inventory2", "Wave": 5}])");
     return defs;
 }
 

@@ -6,7 +6,7 @@
 #include <ranges>
 #include <stdexcept>
 
-// Searches that answer with an index. A tie goes to the first element.
+// Linear searches. A tie goes to the first element.
 
 namespace ironwake {
 
@@ -23,6 +23,14 @@ int FirstIndex(const std::ranges::range auto& list, auto predicate) {
 // The index of the first element equal to `needle`, or -1.
 int IndexOf(const std::ranges::range auto& list, const auto& needle) {
     return FirstIndex(list, [&needle](const auto& element) { return element == needle; });
+}
+
+// The first element whose `member` equals `value`, or null: FindBy(skills, &SkillState::Id, id).
+auto* FindBy(std::ranges::range auto& list, auto member, const auto& value) {
+    for (auto& element : list) {
+        if (element.*member == value) return &element;
+    }
+    return decltype(&*std::ranges::begin(list))();
 }
 
 // The index of the element with the greatest key; 0 when the list is empty or no key is a number.
