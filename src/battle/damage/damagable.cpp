@@ -5,8 +5,10 @@
 #include "battle/damage/rails.h"
 #include "battle/stage/battle_effects.h"
 #include "battle/stage/battle_ui.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "shared_logic/modules/calculator_module.h"
 
 namespace ironwake {
 namespace {
@@ -38,7 +40,13 @@ void Damagable::OnDisable() {
     StopAllRoutines();
 }
 
-void Damagable::Update() {}
+// The debug damage is 0 in the players' build.
+void Damagable::Update() {
+    if (TeamId != kEnemyTeam || !Input::GetKeyDown(Key::KeypadMinus)) return;
+    HitInfo hit;
+    hit.Ammount = _calculator->GetDebugDamage();
+    ApplyHit(hit);
+}
 
 void Damagable::ApplyHit(const HitInfo& hitInfo, bool) {
     if (IsDead()) return;

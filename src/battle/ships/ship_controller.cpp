@@ -7,6 +7,8 @@
 #include "battle/stage/battle_effects.h"
 #include "engine/assets/component_type.h"
 #include "engine/platform/application.h"
+#include "shared_logic/modules/calculator_module.h"
+#include "shared_logic/modules/generation_module.h"
 
 namespace ironwake {
 namespace {
@@ -42,6 +44,7 @@ Routine ShipController::Ascend() {
 
 void ShipController::OnEnable() {
     Damagable::OnEnable();
+    WhileEnabled(_generationModule->OnGenerationFinished, &ShipController::FinishGeneration);
     if (_battleEffects) _battleEffects->PlayRespawnEffect(Object(), ViewRail);
 }
 
@@ -53,6 +56,18 @@ void ShipController::Update() {
 void ShipController::OnDestroy() {
     if (Fleet* fleet = ExistingGlobal<Fleet>()) std::erase(fleet->Ships, Ref(this));
     OnGenerationFinish.Clear();
+}
+
+void ShipController::FinishGeneration() {
+    SetPlayerHealthInfo(true);
+    OnGenerationFinish.Raise();
+}
+
+// A refill to 0 would sink the ship again, and end the next generation before it began.
+void ShipController::SetPlayerHealthInfo(bool shouldUpdateHealth) {
+    ironwake::ArmorInfo info = _calculator->GetArmorInfo(true);
+    info.Health = std::max(info.Health, 1.0);
+    SetHealthInfo(info, shouldUpdateHealth);
 }
 
 void ShipController::KillEntity() {

@@ -6,6 +6,8 @@
 #include "engine/assets/component_type.h"
 #include "engine/render/meshes/lod_group.h"
 #include "foundation/core/text/text_cleaning.h"
+#include "shared_logic/modules/inventory_module.h"
+#include "shared_logic/modules/ship_module.h"
 
 namespace ironwake {
 namespace {
@@ -36,7 +38,12 @@ void ShipView::BuildShip() {
 }
 
 int ShipView::Rarity() const {
-    return 0;
+    if (!Owner->IsLocalPlayer) return 0;
+    int rarity = 0;
+    for (const ShipSlot& slot : _shipModule->GetSlots(ItemCategory::armor)) {
+        if (const InventoryItem* item = _inventoryModule->GetItemInSlot(slot)) rarity = std::max(rarity, item->Rarity);
+    }
+    return rarity;
 }
 
 void ShipView::ReplacePart(Ref<SceneObject>& part, Ref<SceneObject> original) {
