@@ -73,7 +73,10 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
-    if (_finger == event.FingerId) _finger.reset();
+    if (_finger != event.FingerId) return;
+    _finger.reset();
+    // The last frame counts too: when it was a long one, the finger may have rested in it.
+    FollowFinger();
 }
 
 void ScrollView::OnScroll(const PointerEvent& event) {
@@ -90,16 +93,19 @@ void ScrollView::OnDisable() {
 
 // In unscaled time, since the game stands still under most screens.
 void ScrollView::LateUpdate() {
-    const float deltaTime = Time::UnscaledDelta();
-    const Vec2 dragged = std::exchange(_draggedThisFrame, Vec2(0));
-    if (!Content() || deltaTime <= 0) return;
-
+    if (!Content()) return;
     if (_finger) {
-        _velocity = Lerp(_velocity, dragged / deltaTime, kFingerFollowing * deltaTime);
+        FollowFinger();
     } else {
-        Glide(deltaTime);
+        Glide(Time::UnscaledDelta());
     }
     if (Horizontal != Vertical && _barColor.A > 0) ShowBar();
+}
+
+void ScrollView::FollowFinger() {
+    const float deltaTime = Time::UnscaledDelta();
+    const Vec2 dragged = std::exchange(_draggedThisFrame, Vec2(0));
+    if (deltaTime > 0) _velocity = Lerp(_velocity, dragged / deltaTime, kFingerFollowing * deltaTime);
 }
 
 // At rest this still brings back a content that has shrunk or been moved too far.

@@ -44,6 +44,7 @@ private:
     Rect InViewport(RectTransform& rect);
     // Moves the content by as much of this as keeps it in the viewport.
     void MoveContent(Vec2 distance);
+    void FollowFinger();
     void Glide(float deltaTime);
     void ShowBar();
 
