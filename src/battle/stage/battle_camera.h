@@ -26,6 +26,9 @@ public:
     virtual void ChangeCameraMode() = 0;
     virtual void ShakeOnce(float duration, float intensity) = 0;
 
+    // Adds the time spent in the current mode to the totals that analytics reports.
+    virtual void UpdateModeTotalTime() = 0;
+
 protected:
     ~IBattleCamera() = default;
 };
