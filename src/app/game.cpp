@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "app/data_folder_claim.h"
+#include "app/wiring/wiring.h"
 #include "base/log.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +17,8 @@ void StartGame() {
 
     // Before any scene, so that a bad configuration ends the program before anything has been written.
     RegisterConfig(container, App().Options().ConfigFile);
+    Global<DataFolderClaim>();
+    Wiring::RegisterPlatform(container);
     Scenes::Load("Startup");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "serialization/json.h"
+#include "shared_logic/core/shared_logic.h"
 
 namespace ironwake {
 
@@ -33,10 +34,18 @@ void PrintStats(Driver& driver, const ScriptArguments&) {
     stats["objects"] = Global<World>().ObjectCount();
     stats["rss_mb"] = Rounded(ResidentMegabytes());
     stats["errors"] = driver.Errors().size();
+    if (ISharedLogic* rules = LazyDependency<ISharedLogic>().Get()) stats["state_hash"] = rules->GetStateControlHash();
     driver.Output() << stats.Dump() << std::endl;
 }
 
-const bool kIsRegistered = Driver::Register({"stats", "prints one JSON line of measurements", PrintStats});
+void PrintState(Driver& driver, const ScriptArguments&) {
+    ISharedLogic* rules = LazyDependency<ISharedLogic>().Get();
+    if (!rules) throw ScriptError("the game has not loaded the player's state");
+    driver.Output() << rules->StateInJson() << std::endl;
+}
+
+const bool kIsRegistered = Driver::Register({"stats", "prints one JSON line of measurements", PrintStats}) &&
+                           Driver::Register({"state", "prints the player's state as JSON", PrintState});
 
 }  // namespace
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <exception>
+
+#include "foundation/core/tasks/task_queue.h"
+#include "foundation/runtime/singleton_behaviour.h"
+
+namespace ironwake {
+
+// The first of the game's own code to run, from the scene "Startup". It registers the base services, and leaves the
+// rest to a chain of tasks; when that has run its course, the loading screen fades and the battle is the player's.
+class AppInitialization final : public SingletonBehaviour<AppInitialization> {
+public:
+    Event<> OnInitialized;
+
+private:
+    void Wake() override;
+
+    void QueueTasks();
+    void OnQueueCompleted();
+
+    TaskQueue _queue;
+};
+
+}  // namespace ironwake

@@ -1,0 +1,43 @@
+#include "app/tasks/setup_tasks.h"
+
+#include "app/wiring/wiring.h"
+#include "engine/scene/scenes.h"
+#include "foundation/resources/caches.h"
+#include "presentation/audio/audio_track.h"
+#include "shared_logic/client/shared_logic_command.h"
+
+namespace ironwake {
+
+void TaskInitDependencyInjection::Run() {
+    Container& container = ContainerHolder::Container();
+    Wiring::RegisterRules(container);
+    Wiring::RegisterServices(container);
+    Wiring::RegisterBattle(container);
+    Wiring::RegisterPresentation(container);
+    Wiring::RegisterScreens(container);
+    Complete();
+}
+
+void TaskStartGameSystems::Run() {
+    Container& container = ContainerHolder::Container();
+    Wiring::StartServices(container);
+    Wiring::StartPresentation(container);
+    Wiring::StartScreens(container);
+    Wiring::StartBattle(container);
+    SharedLogicCommand::PremiumShop_IronwakeModule::UpdateRewardsByAdCooldown();
+    Complete();
+}
+
+void TaskPrewarmCaches::Run() {
+    Caches::Weapons().Load();
+    Caches::Chests().Load();
+    Caches::Audio().Load();
+    Complete();
+}
+
+void TaskLoadGameScene::Run() {
+    Scenes::Load("Battle");
+    Complete();
+}
+
+}  // namespace ironwake

@@ -1,0 +1,24 @@
+#include "app/wiring/wiring.h"
+#include "foundation/localization/localization_data.h"
+#include "foundation/runtime/update_provider.h"
+#include "foundation/settings/game_settings.h"
+#include "shared_logic/client/command_processor.h"
+#include "shared_logic/client/definitions_container.h"
+#include "shared_logic/client/engine_prefs.h"
+
+namespace ironwake::Wiring {
+
+void RegisterFoundation(Container& container) {
+    RegisterDefinitions(container);
+    RegisterLocalization(container);
+    container.RegisterSingleton<IPrefs, EnginePrefs>();
+    RegisterSceneService<UpdateProvider, IUpdateProvider>(container);
+    RegisterSceneService<GameSettings>(container);
+}
+
+// The modules have come with the player's state.
+void RegisterRules(Container& container) {
+    RegisterSceneService<CommandProcessor>(container);
+}
+
+}  // namespace ironwake::Wiring

@@ -1,0 +1,21 @@
+#include "app/wiring/wiring.h"
+#include "presentation/audio/audio_pool.h"
+#include "presentation/audio/audio_system.h"
+#include "presentation/audio/audio_track.h"
+#include "presentation/audio/scene_audio_manager.h"
+
+namespace ironwake::Wiring {
+
+void RegisterPresentation(Container& container) {
+    RegisterSceneService<AudioPool>(container);
+    RegisterSceneService<AudioTrackScheduler>(container);
+    RegisterSceneService<SceneAudioManager>(container);
+    RegisterSceneService<AudioSystem, IBattleSounds>(container);
+}
+
+void StartPresentation(Container& container) {
+    container.Require<AudioPool>();
+    container.Require<AudioTrackScheduler>();
+}
+
+}  // namespace ironwake::Wiring
