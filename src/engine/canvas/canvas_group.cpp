@@ -7,6 +7,11 @@ namespace ironwake {
 REGISTER_COMPONENT(CanvasGroup);
 REGISTER_COMPONENT(RectMask);
 
+CanvasGroup& CanvasGroup::Of(SceneObject& object) {
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    return group ? *group : *object.AddComponent<CanvasGroup>();
+}
+
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
     if (group && group->IsEnabled() && !group->Interactable) return false;

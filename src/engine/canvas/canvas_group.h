@@ -17,6 +17,9 @@ public:
         field("blocksRaycasts", self.BlocksRaycasts);
     }
 
+    // The object's own, added when missing.
+    static CanvasGroup& Of(SceneObject& object);
+
     // False when a group on the object, or above it, is not interactable.
     static bool AllowsInteraction(const SceneObject& object);
 
