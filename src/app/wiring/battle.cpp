@@ -1,8 +1,13 @@
 #include "app/wiring/wiring.h"
+#include "battle/ships/camouflage.h"
+#include "battle/stage/curves_list.h"
 
 namespace ironwake::Wiring {
 
-void RegisterBattle(Container&) {}
+void RegisterBattle(Container& container) {
+    RegisterEngineScriptableObject<CamouflageByShip>(container);
+    RegisterEngineScriptableObject<CurvesList>(container);
+}
 
 void StartBattle(Container&) {}
 

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
+#include "services/analytics/analytics_lifetime_events_helper.h"
 #include "shared_logic/modules/calculator_module.h"
 
 namespace ironwake {
@@ -22,6 +23,11 @@ constexpr float kAimReach = 12;
 Vec3 AboveWater(Vec3 point) {
     constexpr float kLowestAim = 0.2f;
     return WithY(point, std::max(point.y, kLowestAim));
+}
+
+AnalyticsLifetimeEventsHelper::Dealer DealerOf(const HitInfo& hitInfo) {
+    using Dealer = AnalyticsLifetimeEventsHelper::Dealer;
+    return hitInfo.Dealer == DamageDealerType::Drone ? Dealer::Drone : Dealer::Ship;
 }
 
 }  // namespace
@@ -50,6 +56,7 @@ void Damagable::Update() {
 
 void Damagable::ApplyHit(const HitInfo& hitInfo, bool) {
     if (IsDead()) return;
+    AnalyticsLifetimeEventsHelper::SendDamageAnalytics(hitInfo.Ammount, DealerOf(hitInfo), IsLocalPlayer);
 
     const double amount = Effects.ApplyGainedDamageBonus(hitInfo.Ammount);
     const double absorbed = std::min(Armor, amount);
@@ -70,6 +77,7 @@ void Damagable::ApplyHill(double amount) {
     const double heal = std::min(ArmorInfo->Health - Health, amount);
     if (heal < kLeastHeal) return;
 
+    AnalyticsLifetimeEventsHelper::SendHillAnalytics(heal, IsLocalPlayer);
     SetHealth(Health + heal);
 }
 
