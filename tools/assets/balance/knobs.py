@@ -7,8 +7,8 @@ def _curve(prefix, start, steps_per_unit, growth):
 
 
 SETTINGS = {
-    **_curve("HPEnemyWaveCoeff", 200, 0.1, 1.043),
-    **_curve("DPSEnemyWaveCoeff", 4, 25, 1.045),
+    **_curve("HPEnemyWaveCoeff", 200, 0.1, 1.055),
+    **_curve("DPSEnemyWaveCoeff", 4, 25, 1.034),
     **_curve("KillRewardC", 9, 100, 1.07),
     **_curve("WaveRewardC", 22, 100, 1.07),
     **_curve("SoftChestC", 22, 100, 1.07),
