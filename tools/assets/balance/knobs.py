@@ -7,11 +7,11 @@ def _curve(prefix, start, steps_per_unit, growth):
 
 
 SETTINGS = {
-    **_curve("HPEnemyWaveCoeff", 200, 0.1, 1.055),
-    **_curve("DPSEnemyWaveCoeff", 4, 25, 1.034),
-    **_curve("KillRewardC", 9, 100, 1.07),
-    **_curve("WaveRewardC", 22, 100, 1.07),
-    **_curve("SoftChestC", 22, 100, 1.07),
+    **_curve("HPEnemyWaveCoeff", 200, 0.1, 1.047),
+    **_curve("DPSEnemyWaveCoeff", 4, 25, 1.042),
+    **_curve("KillRewardC", 9, 100, 1.06),
+    **_curve("WaveRewardC", 22, 100, 1.06),
+    **_curve("SoftChestC", 22, 100, 1.06),
     "MinEnemiesSubWave": 2,
     "MaxEnemiesSubWave": 4,
     "MaxCountSubWaves": 10,
