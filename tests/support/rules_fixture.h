@@ -113,6 +113,9 @@ private:
     std::unique_ptr<SharedLogicCore> _core;
 };
 
-class RulesTest : public testing::Test, public RulesFixture {};
+class RulesTest : public testing::Test, public RulesFixture {
+public:
+    using RulesFixture::Run;
+};
 
 }  // namespace ironwake
