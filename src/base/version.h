@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+namespace ironwake {
+
+inline constexpr std::string_view kGameVersion = "1.0.0";
+
+}  // namespace ironwake
