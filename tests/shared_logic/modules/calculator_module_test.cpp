@@ -45,31 +45,48 @@ protected:
 };
 
 TEST_F(CalculatorModuleTest, UpgradePricesFollowTheirCurvesToTheLastDigit) {
-    const std::tuple<const char*, int32_t, int64_t> cases[] = {
-        {"WeaponAttack", 1, 51}, {"WeaponAttack", 2, 52}, {"WeaponAttack", 10, 86}, {"WeaponAttack", 49, 1669},
-        {"WeaponAttack", 50, 2242}, {"WeaponAttack", 249, 1129957670861029}, {"WeaponAttack", 250, 1299451294576735},
-        {"AutoAttack", 10, 81}, {"MinerPower", 10, 136}, {"CritChance", 3, 1000}, {"Repairers", 3, 100'000'000'000},
-        {"Repairers", 4, 0}, {"Repairers", 0, 0}, {"Other", 1, 0}};
+    const std::tuple<const char*, int32_t, int64_t> cases[] = {{"WeaponAttack", 1, 51},
+                                                               {"WeaponAttack", 2, 52},
+                                                               {"WeaponAttack", 10, 86},
+                                                               {"WeaponAttack", 49, 1669},
+                                                               {"WeaponAttack", 50, 2242},
+                                                               {"WeaponAttack", 249, 1129957670861029},
+                                                               {"WeaponAttack", 250, 1299451294576735},
+                                                               {"AutoAttack", 10, 81},
+                                                               {"MinerPower", 10, 136},
+                                                               {"CritChance", 3, 1000},
+                                                               {"Repairers", 3, 100'000'000'000},
+                                                               {"Repairers", 4, 0},
+                                                               {"Repairers", 0, 0},
+                                                               {"Other", 1, 0}};
     for (auto [id, level, price] : cases) {
         EXPECT_EQ(Calculator().GetTemporaryUpgradeCost(Defs.UpgradeDefs.At(id), level), price) << id << ' ' << level;
     }
 }
 
 TEST_F(CalculatorModuleTest, UpgradeValuesFollowTheirCurvesToTheLastBit) {
-    const std::tuple<const char*, int32_t, double> cases[] = {
-        {"WeaponAttack", 10, 18.584259520160444}, {"AutoAttack", 2, 2.140000104904175},
-        {"MinerPower", 0, 4.716981386705509}, {"MinerPower", 1, 5}, {"MinerPower", 49, 81.9691462545019},
-        {"MinerPower", 50, 104.26474840735179}, {"MinerPower", 249, 11324004.204960033},
-        {"MinerPower", 250, 16004591.74572389}, {"CritChance", 4, 5}, {"Repairers", 4, 4}, {"Other", 2, 9}, {"unknown", 2, 0}};
-    for (auto [id, level, value] : cases) EXPECT_EQ(Calculator().GetTemporaryUpgradeValue(id, level), value) << id << ' ' << level;
+    const std::tuple<const char*, int32_t, double> cases[] = {{"WeaponAttack", 10, 18.584259520160444},
+                                                              {"AutoAttack", 2, 2.140000104904175},
+                                                              {"MinerPower", 0, 4.716981386705509},
+                                                              {"MinerPower", 1, 5},
+                                                              {"MinerPower", 49, 81.9691462545019},
+                                                              {"MinerPower", 50, 104.26474840735179},
+                                                              {"MinerPower", 249, 11324004.204960033},
+                                                              {"MinerPower", 250, 16004591.74572389},
+                                                              {"CritChance", 4, 5},
+                                                              {"Repairers", 4, 4},
+                                                              {"Other", 2, 9},
+                                                              {"unknown", 2, 0}};
+    for (auto [id, level, value] : cases)
+        EXPECT_EQ(Calculator().GetTemporaryUpgradeValue(id, level), value) << id << ' ' << level;
 }
 
 TEST_F(CalculatorModuleTest, ABatchIsAsManyLevelsAsThePurseAndTheUpgradeAllow) {
     using enum UpgradesForTimeType;
     const BigInteger fortune = BigInteger::Pow(10, 30);
     const std::tuple<const char*, BigInteger, UpgradesForTimeType, int32_t> cases[] = {
-        {"WeaponAttack", 0, Max, 1}, {"WeaponAttack", 156, Max, 2}, {"WeaponAttack", 157, Max, 3},
-        {"WeaponAttack", 157, X10, 3}, {"WeaponAttack", fortune, X1, 1}, {"WeaponAttack", fortune, X10, 10},
+        {"WeaponAttack", 0, Max, 1},        {"WeaponAttack", 156, Max, 2},    {"WeaponAttack", 157, Max, 3},
+        {"WeaponAttack", 157, X10, 3},      {"WeaponAttack", fortune, X1, 1}, {"WeaponAttack", fortune, X10, 10},
         {"WeaponAttack", fortune, Max, 99}, {"Repairers", fortune, Max, 3}};
     for (const auto& [id, soft, batch, count] : cases) {
         Purse().Soft = soft;
@@ -112,7 +129,8 @@ TEST_F(CalculatorModuleTest, ArmourGainsFromItsItemMutationsAndSkill) {
 
     Learn("HardenedHull");
     Get<GenerationModule>().State.Generation = 3;
-    const ArmorInfo info = Calculator().GetArmorInfo({"armor_1", 1, ItemCategory::armor, 1, Decimal::Parse("0.1"), 1}, true);
+    const ArmorInfo info =
+        Calculator().GetArmorInfo({"armor_1", 1, ItemCategory::armor, 1, Decimal::Parse("0.1"), 1}, true);
     EXPECT_EQ(info.Health, 483.1530033320189);
     EXPECT_EQ(info.Armor, 36.96);
     EXPECT_EQ(info.Regen, 5.201129917065874);
@@ -128,7 +146,8 @@ TEST_F(CalculatorModuleTest, ASlotWhoseItemWasScrappedCountsAsEmpty) {
 }
 
 TEST_F(CalculatorModuleTest, ADroneGrowsWithTheLevelBoughtNotTheLevelItClaims) {
-    SetRows(Defs.UnitsDefs, R"([{"Entity": "MiningDrone", "StartPower": 3, "StartHealth": 20}, {"Entity": "HealDrone"}])");
+    SetRows(Defs.UnitsDefs,
+            R"([{"Entity": "MiningDrone", "StartPower": 3, "StartHealth": 20}, {"Entity": "HealDrone"}])");
     Get<TemporaryUpgradesModule>().State.Upgrades.push_back({"MinerPower", 1});
     Mutate("Unit", "Power", 25);
     Mutate("MiningDrone", "Power", 25);

@@ -57,13 +57,15 @@ TEST_F(GoalsTest, AnAchievementCountsOnlyItsOwnStatisticUntilItsLastGoal) {
 TEST_F(GoalsTest, EachGoalReachedIsClaimedOnceInOrder) {
     Run(AchievementsModule_UpdateAchievements{});
     std::vector<BigInteger> announced;
-    const Subscription subscription = Achievements().OnStateChanged.Subscribe([&](const AchievementState& state) { announced.push_back(state.Progress); });
+    const Subscription subscription = Achievements().OnStateChanged.Subscribe(
+        [&](const AchievementState& state) { announced.push_back(state.Progress); });
     Run(AchievementsModule_AddProgressPack{{{"CollectMoney", "Soft", 5}, {}, {"CollectMoney", "Soft", 15}}});
     EXPECT_THAT(announced, ElementsAre(20, 20));
     EXPECT_EQ(Achievements().CanClaimCount(), 2);
 
     for (bool isPaid : {true, true, false}) EXPECT_EQ(Run(AchievementsModule_ClaimReward{"rich"}), isPaid);
-    EXPECT_THAT(Reported(), ElementsAre("gain Hard rich 1 AchievemenetsReward", "gain Hard rich 2 AchievemenetsReward"));
+    EXPECT_THAT(Reported(),
+                ElementsAre("gain Hard rich 1 AchievemenetsReward", "gain Hard rich 2 AchievemenetsReward"));
     EXPECT_EQ(Purse().Hard, 3);
     EXPECT_EQ(Achievements().ClosestGoal("rich"), 40);
     EXPECT_EQ(Achievements().ClosestReward("rich"), 4);
@@ -91,12 +93,9 @@ TEST_F(GoalsTest, AChallengeOpensTheDayStopsAtItsTargetAndPaysOnce) {
     Listen(Daily().OnDailyChallengeComplited, "done");
     Listen(Daily().OnDailyChallengeRefresh, "drawn");
     const std::pair<DailyChallengeModule_AddProgress, std::vector<std::string>> steps[] = {
-        {{"DestroyEnemy", "", 0}, {}},
-        {{"DestroyEnemy", "", 3}, {"changed hunt", "drawn"}},
-        {{"DestroyEnemy", "Boss", 1}, {}},
-        {{"DestroyEnemy", kNil, 4}, {"changed hunt", "done hunt"}},
-        {{"DestroyEnemy", "", 1}, {}},
-        {{"ReachWavePack", "", 6}, {"changed far"}},
+        {{"DestroyEnemy", "", 0}, {}},     {{"DestroyEnemy", "", 3}, {"changed hunt", "drawn"}},
+        {{"DestroyEnemy", "Boss", 1}, {}}, {{"DestroyEnemy", kNil, 4}, {"changed hunt", "done hunt"}},
+        {{"DestroyEnemy", "", 1}, {}},     {{"ReachWavePack", "", 6}, {"changed far"}},
         {{"ReachWavePack", "", 6}, {}}};
     for (const auto& [stat, events] : steps) {
         Run(stat);

@@ -1,5 +1,5 @@
-#include "shared_logic/core/shared_logic_settings.h"
 #include "shared_logic/modules/map_module.h"
+#include "shared_logic/core/shared_logic_settings.h"
 #include "shared_logic/modules/mutations_module.h"
 #include "support/module_test.h"
 
@@ -42,7 +42,8 @@ protected:
     }
 
     std::string Leg() {
-        return fmt::format("{} to {}, {} of {}", Map().GetStartLocation(), Map().GetFinalLocation(), Map().GetCurrentWavesCount(), Map().GetTotalWavesCount());
+        return fmt::format("{} to {}, {} of {}", Map().GetStartLocation(), Map().GetFinalLocation(),
+                           Map().GetCurrentWavesCount(), Map().GetTotalWavesCount());
     }
 };
 
@@ -64,7 +65,8 @@ TEST_F(MapModuleTest, ArrivingCapturesThePointAndPaysItsTreasureOnce) {
     WinWaves(1);
     EXPECT_EQ(Leg(), "wreck to wreck, 1 of 2");
     EXPECT_THAT(Heard(), ElementsAre("start wreck", "leg", "wave", "reached wreck 1 38"));
-    EXPECT_THAT(Reported(), ElementsAre("gain Soft EndPack 0 EndPack", "gain Soft CapturePoint 38 CapturePoint", "gain Hard gold 30 TreasureRewardMap", "gain Technology wreck 2 CapturePoint"));
+    EXPECT_THAT(Reported(), ElementsAre("gain Soft EndPack 0 EndPack", "gain Soft CapturePoint 38 CapturePoint",
+                                        "gain Hard gold 30 TreasureRewardMap", "gain Technology wreck 2 CapturePoint"));
 
     FinishLeg();
     EXPECT_EQ(Map().GetCaptureLevelPoint("wreck"), 2);
@@ -205,7 +207,8 @@ TEST_F(MapModuleTest, ResourcesPileUpByWholePeriodsFromTheFirstCapture) {
     ASSERT_TRUE(Run(MapModule_BuildMain{"home", BuildingType::Mine}));
 
     // Technology is compared with the cap of Material, and then given its own.
-    const std::tuple<double, int32_t, int32_t> cases[] = {{-30, 0, 0}, {23.99, 0, 0}, {24, 11, 30}, {72, 33, 90}, {120, 55, 300}, {2400, 100, 300}};
+    const std::tuple<double, int32_t, int32_t> cases[] = {{-30, 0, 0},  {23.99, 0, 0},  {24, 11, 30},
+                                                          {72, 33, 90}, {120, 55, 300}, {2400, 100, 300}};
     for (auto [hours, material, technology] : cases) {
         EXPECT_EQ(Map().MaterialCount(start + TimeSpan::FromHours(hours)), material) << hours;
         EXPECT_EQ(Map().TechnologyCount(start + TimeSpan::FromHours(hours)), technology) << hours;

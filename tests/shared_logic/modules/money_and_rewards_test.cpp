@@ -43,12 +43,14 @@ TEST_F(MoneyTest, EachCurrencyReportsItsChangesAndRefusesWhatIsNotPositive) {
     Listen(Money().OnNoMoney, "short of");
     for (const std::string name : {"Soft", "Hard", "Material", "Technology"}) {
         const CurrencyType type = *ParseEnum<CurrencyType>(name);
-        for (int amount : {0, -1}) EXPECT_FALSE(Money().AddCurrency(type, amount) || Money().SpendCurrency(type, amount));
+        for (int amount : {0, -1})
+            EXPECT_FALSE(Money().AddCurrency(type, amount) || Money().SpendCurrency(type, amount));
         EXPECT_TRUE(Money().AddCurrency(type, 5));
         EXPECT_FALSE(Money().SpendCurrency(type, 6));
         EXPECT_TRUE(Money().SpendCurrency(type, 5));
         DeliverEvents();
-        EXPECT_THAT(Heard(), ElementsAre("any " + name + " 5", "any " + name + " -5", name + " 5", name + " -5", "short of " + name));
+        EXPECT_THAT(Heard(), ElementsAre("any " + name + " 5", "any " + name + " -5", name + " 5", name + " -5",
+                                         "short of " + name));
         EXPECT_EQ(Money().GetAmount(type), 0);
         EXPECT_EQ(Prefs.Values.at("ProgressionStatus" + name + "TotalIncome"), "5");
     }
@@ -81,12 +83,15 @@ TEST_F(MoneyTest, AnOfferDeliversItsWholeGroupOnlyWhenPaidFor) {
     Listen(Get<PremiumShop_IronwakeModule>().OnPurchaseSuccess, "bought");
     Listen(Money().OnNoMoney, "short of");
     Purse() = {.Soft = 385, .Hard = 99};
-    for (const char* id : {"crate", "swap", "unpriced", "unknown", ""}) EXPECT_TRUE(Refuses(PremiumShop_IronwakeModule_Purchase{id})) << id;
+    for (const char* id : {"crate", "swap", "unpriced", "unknown", ""})
+        EXPECT_TRUE(Refuses(PremiumShop_IronwakeModule_Purchase{id})) << id;
     EXPECT_THAT(Heard(), ElementsAre("short of Hard", "short of Soft"));
 
     for (const char* id : {"video", "crate", "sku"}) EXPECT_TRUE(Run(PremiumShop_IronwakeModule_Purchase{id})) << id;
     EXPECT_THAT(Heard(), ElementsAre("bought video", "bought crate", "bought swap"));
-    EXPECT_THAT(Reported(), ElementsAre("gain Hard video 7 Ads", "spend Hard crate 100 PremiumShop 0", "gain Soft crate 100 PremiumShop", "gain Soft crate 15 PremiumShop", "spend Soft swap 500 PremiumShop 0", "gain Hard swap 7 PremiumShop"));
+    EXPECT_THAT(Reported(), ElementsAre("gain Hard video 7 Ads", "spend Hard crate 100 PremiumShop 0",
+                                        "gain Soft crate 100 PremiumShop", "gain Soft crate 15 PremiumShop",
+                                        "spend Soft swap 500 PremiumShop 0", "gain Hard swap 7 PremiumShop"));
     EXPECT_EQ(Purse().Soft, 0);
     EXPECT_EQ(Purse().Hard, 13);
     EXPECT_EQ(Purse().Material, 5);
@@ -99,7 +104,8 @@ TEST_F(MoneyTest, MapCurrenciesAreSoldAtTheirRatesAndThePriceNeverWraps) {
         EXPECT_TRUE(Refuses(PremiumShop_IronwakeModule_PurchaseMapMaterialsByHard{points})) << points;
     }
     EXPECT_TRUE(Run(PremiumShop_IronwakeModule_PurchaseTechnoPointsByHard{5}));
-    EXPECT_THAT(Reported(), ElementsAre("spend Hard PurchaseTechnoPointsByHard 100 PurchaseTechnoPointsByHard 0", "gain Technology PurchaseTechnoPointsByHard 5 PurchaseTechnoPointsByHard"));
+    EXPECT_THAT(Reported(), ElementsAre("spend Hard PurchaseTechnoPointsByHard 100 PurchaseTechnoPointsByHard 0",
+                                        "gain Technology PurchaseTechnoPointsByHard 5 PurchaseTechnoPointsByHard"));
     EXPECT_TRUE(Run(PremiumShop_IronwakeModule_PurchaseMapMaterialsByHard{1}));
     EXPECT_EQ(Purse().Hard, 9);
     EXPECT_EQ(Purse().Material, 1);
@@ -145,7 +151,8 @@ TEST_F(MoneyTest, AChestPaysByItsTypeAndAlwaysAnnouncesItself) {
         EXPECT_EQ(Run(ChestsModule_Ironwake_GiveRewardFromChest{id}), text);
     }
     EXPECT_THAT(Heard(), ElementsAre("opened coins", "opened gems", "opened repair"));
-    EXPECT_THAT(Reported(), ElementsAre("gain Soft coins 30 Chest", "gain Hard gems 4 Ads", "gain Skill repair 1 Chest"));
+    EXPECT_THAT(Reported(),
+                ElementsAre("gain Soft coins 30 Chest", "gain Hard gems 4 Ads", "gain Skill repair 1 Chest"));
     EXPECT_EQ(Purse().Soft, 30);
     EXPECT_EQ(Purse().Hard, 4);
 }
@@ -177,7 +184,8 @@ TEST_F(MoneyTest, OneAbsenceIsWelcomedOnceAndNeverWithASingleCoin) {
 TEST_F(MoneyTest, MiningDrawsOnceALoadAndOnlyWithMinersLuck) {
     SetRows(Defs.UnitsDefs, R"([{"Entity": "MiningDrone", "StartPower": 2}])");
     SetRows(Defs.UpgradeDefs, R"([{"Id": "MinerPower", "Entity": "MiningDrone", "Parammeter": "Power"}])");
-    SetRows(Defs.SkillTreeDefs, R"([{"Id": "MinersLuck", "Bonus": 1.6, "SecondParam": 0.1, "SecondIncByLevel": true}])");
+    SetRows(Defs.SkillTreeDefs,
+            R"([{"Id": "MinersLuck", "Bonus": 1.6, "SecondParam": 0.1, "SecondIncByLevel": true}])");
     const RewardModule_AddMiningReward mine{UnitState{.Entity = "MiningDrone"}};
     Run(mine);
     EXPECT_THAT(Reported(), ElementsAre("gain Soft MiningDrone 10 MiningDrone"));

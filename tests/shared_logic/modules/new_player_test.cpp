@@ -114,7 +114,8 @@ TEST_F(NewPlayerTest, MalformedCommandsAreRefusedWhateverThePlayerCanAfford) {
         EXPECT_TRUE(Refuses(InventoryModule_ScrapItem{item}));
         EXPECT_TRUE(Refuses(InventoryModule_UpgradeItem{item}));
     }
-    for (int32_t slot : {-1, 2, INT32_MIN, INT32_MAX}) EXPECT_TRUE(Refuses(InventoryModule_EquipItem{InventoryItem(), slot}));
+    for (int32_t slot : {-1, 2, INT32_MIN, INT32_MAX})
+        EXPECT_TRUE(Refuses(InventoryModule_EquipItem{InventoryItem(), slot}));
     for (int32_t count : {0, -1, INT32_MIN}) EXPECT_FALSE(Run(TemporaryUpgradesModule_Upgrade{"WeaponAttack", count}));
     EXPECT_EQ(Purse().Soft, 1'000'000);
 }

@@ -41,7 +41,8 @@ protected:
 TEST_F(InventoryTest, APurchaseDrawsTheItemThenItsRarityAndMountsIt) {
     Purse().Hard = 20;
     InventoryItem announced;
-    const Subscription subscription = Inventory().OnItemPurchased.Subscribe([&](const InventoryItem& item) { announced = item; });
+    const Subscription subscription =
+        Inventory().OnItemPurchased.Subscribe([&](const InventoryItem& item) { announced = item; });
     EXPECT_TRUE(Run(InventoryModule_BuyRandomItem{}));
 
     EXPECT_EQ(announced.Id, "turret_1");
@@ -70,7 +71,8 @@ TEST_F(InventoryTest, LockedRowsAndTheLastUnlockedRowNeverDrop) {
         ++rarities[Inventory().GetOwnedItems().back().Rarity];
     }
     EXPECT_THAT(ids, ElementsAre("armor_1", "turret_1"));
-    for (auto [rarity, count] : {std::pair{0, 1000}, {1, 700}, {2, 200}, {3, 100}}) EXPECT_NEAR(rarities[rarity], count, 50);
+    for (auto [rarity, count] : {std::pair{0, 1000}, {1, 700}, {2, 200}, {3, 100}})
+        EXPECT_NEAR(rarities[rarity], count, 50);
 }
 
 TEST_F(InventoryTest, TheTutorialsItemsAreFixedAndFreeUntilItIsDone) {

@@ -59,8 +59,10 @@ TEST_F(UpgradesTest, LocksBindOnlyTheScreensButTheLastLevelBindsAll) {
 
 TEST_F(UpgradesTest, EachMutationIsATenthStrongerAndTheyAddUpByParameter) {
     Listen(Mutations().MutationUpdated, "added");
-    for (const char* id : {"power", "hull", "hull", "hull", "hull", "power"}) EXPECT_TRUE(Run(MutationsModule_AddMutation{id}));
-    EXPECT_THAT(Heard(), ElementsAre("added 10", "added 7.7", "added 8.400001", "added 9.099999", "added 9.8", "added 15"));
+    for (const char* id : {"power", "hull", "hull", "hull", "hull", "power"})
+        EXPECT_TRUE(Run(MutationsModule_AddMutation{id}));
+    EXPECT_THAT(Heard(),
+                ElementsAre("added 10", "added 7.7", "added 8.400001", "added 9.099999", "added 9.8", "added 15"));
     EXPECT_EQ(Mutations().GetBonus("All", "Damage"), Decimal::Parse("0.25"));
     EXPECT_EQ(Mutations().GetBonus("Ship", "Damage"), 0);
     EXPECT_EQ(Mutations().GetRandomMutationCost(), 0);
@@ -82,7 +84,9 @@ TEST_F(UpgradesTest, OnlyTheFirstMutationBoughtIsFreeAndARefusalCostsNothing) {
     EXPECT_TRUE(Refuses(MutationsModule_BuyMutation{"unknown"}));
     EXPECT_TRUE(Run(MutationsModule_BuyMutation{"relic"}));
     EXPECT_TRUE(Run(MutationsModule_BuyRandomMutation{}));
-    EXPECT_THAT(Reported(), ElementsAre("spend Hard hull 0 MutationRandomPurchase 0", "spend Hard relic 50 MutationRandomPurchase 0", "spend Hard power 50 MutationRandomPurchase 0"));
+    EXPECT_THAT(Reported(), ElementsAre("spend Hard hull 0 MutationRandomPurchase 0",
+                                        "spend Hard relic 50 MutationRandomPurchase 0",
+                                        "spend Hard power 50 MutationRandomPurchase 0"));
     EXPECT_EQ(Purse().Hard, 0);
 
     Purse().Hard = 100;
@@ -104,7 +108,9 @@ TEST_F(UpgradesTest, ASkillsLevelsGrowDearerAndWaitForTheMap) {
     Listen(Get<SkillTreeModule>().OnSkillPurchased, "learned");
     for (bool isBought : {true, true, false}) EXPECT_EQ(Run(SkillTreeModule_PurchaseSkill{"Bulk"}), isBought);
     EXPECT_THAT(Heard(), ElementsAre("learned Bulk", "learned Bulk"));
-    EXPECT_THAT(Reported(), ElementsAre("spend Technology Gift 0 SkillTree 0", "spend Technology Bulk 10 SkillTree 0", "spend Technology Bulk 20 SkillTree 1", "spend Technology Bulk 30 SkillTree 2"));
+    EXPECT_THAT(Reported(),
+                ElementsAre("spend Technology Gift 0 SkillTree 0", "spend Technology Bulk 10 SkillTree 0",
+                            "spend Technology Bulk 20 SkillTree 1", "spend Technology Bulk 30 SkillTree 2"));
     EXPECT_EQ(Purse().Technology, 40);
     EXPECT_EQ(Get<SkillTreeModule>().GetBonus("Bulk"), 0.75f);
 }
