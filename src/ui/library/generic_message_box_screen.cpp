@@ -7,7 +7,7 @@
 #include "engine/assets/component_type.h"
 #include "engine/canvas/graphics/label.h"
 #include "foundation/core/di/container.h"
-#include "server/player_id_provider.h"
+#include "server/link/player_id_provider.h"
 #include "ui/library/gui.h"
 
 namespace ironwake {
