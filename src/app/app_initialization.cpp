@@ -1,14 +1,29 @@
 #include "app/app_initialization.h"
 
+#include "app/save_trouble.h"
 #include "app/tasks/setup_tasks.h"
+#include "app/tasks/task_ask_for_permissions.h"
+#include "app/tasks/task_gdpr.h"
 #include "app/tasks/task_init_shared_logic.h"
+#include "app/tasks/task_welcome_back.h"
+#include "app/wake_up_controller.h"
 #include "app/wiring/wiring.h"
+#include "base/log.h"
 #include "engine/assets/component_type.h"
 #include "foundation/di/initable_behaviour.h"
 #include "services/analytics/analytics_prefs.h"
 #include "shared_logic/core/shared_logic_settings.h"
+#include "ui/loading_screen.h"
+#include "ui/ui_manager.h"
 
 namespace ironwake {
+
+namespace {
+
+// Time for the first ships to take their places unseen.
+constexpr float kLoadingScreenSeconds = 2;
+
+}  // namespace
 
 REGISTER_COMPONENT(AppInitialization);
 
@@ -19,12 +34,16 @@ void AppInitialization::Wake() {
     App().TargetFrameRate = 30;
     Global<SharedLogicSettings>().IsDebug = kIsDebugBuild;
 
-    // The first task may fail, so all that a message box needs comes before it.
     Container& container = ContainerHolder::Container();
     Wiring::RegisterFoundation(container);
+    Wiring::RegisterServerLink(container);
+    Wiring::RegisterInterface(container);
+    // Up from the first frame, since the server may take its time over the player's state.
+    _uiManager->Show<LoadingScreen>(GuiScreenType::Loading);
 
     QueueTasks();
     WhileAlive(_queue.OnQueueComplete, &AppInitialization::OnQueueCompleted);
+    WhileAlive(_queue.OnQueueFailed, &AppInitialization::OnQueueFailed);
     _queue.RunQueue();
 }
 
@@ -35,11 +54,23 @@ void AppInitialization::QueueTasks() {
     _queue.AddTask(std::make_shared<TaskPrewarmCaches>());
     _queue.AddTask(std::make_shared<TaskLoadGameScene>());
     _queue.AddTask(std::make_shared<TaskInitDebugFeatures>());
+    _queue.AddTask(std::make_shared<TaskGDPR>());
+    _queue.AddTask(std::make_shared<TaskAskForPermissions>());
+    _queue.AddTask(std::make_shared<TaskWelcomeBack>());
 }
 
 void AppInitialization::OnQueueCompleted() {
+    Container& container = ContainerHolder::Container();
+    Wiring::RegisterSceneService<WakeUpController>(container);
+    container.Require<WakeUpController>();
+    _uiManager->Get<LoadingScreen>()->AnimateHide(kLoadingScreenSeconds);
     Global<GameInitState>().InitComplete = true;
     OnInitialized.Raise();
+}
+
+void AppInitialization::OnQueueFailed(Task*, const std::exception& failure) {
+    Log::Exception(failure);
+    SaveTrouble::ShowLoadFailure(failure.what());
 }
 
 }  // namespace ironwake

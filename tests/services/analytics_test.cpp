@@ -12,9 +12,9 @@ using Helper = AnalyticsLifetimeEventsHelper;
 
 TEST(AnalyticsDay, BeginsInTheSmallHours) {
     const auto at = [](int day, int hour) { return DateTime::FromCalendar(2030, 1, day, hour); };
-    const std::tuple<DateTime, DateTime, int> cases[] = {
-        {at(1, 23), at(2, 5), 1}, {at(1, 23), at(2, 4), 0},  {at(1, 1), at(2, 3), 0},
-        {at(1, 10), at(2, 9), 1}, {at(1, 10), at(1, 22), 0}, {at(1, 10), at(4, 10), 3}};
+    const std::tuple<DateTime, DateTime, int> cases[] = {{at(1, 23), at(2, 5), 1},  {at(1, 23), at(2, 4), 0},
+                                                         {at(1, 1), at(2, 3), 0},   {at(1, 10), at(2, 9), 1},
+                                                         {at(1, 10), at(1, 22), 0}, {at(1, 10), at(4, 10), 3}};
     for (const auto& [from, to, days] : cases) EXPECT_EQ(AnalyticsDayDifference(to, from), days) << from << " " << to;
 }
 

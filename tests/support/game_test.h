@@ -11,8 +11,10 @@
 #include "foundation/core/di/container.h"
 #include "foundation/di/initable_behaviour.h"
 #include "shared_logic/client/shared_logic_command.h"
+#include "shared_logic/core/shared_logic_settings.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "ui/ui_manager.h"
 
 namespace ironwake {
 
@@ -65,6 +67,9 @@ protected:
         return ContainerHolder::Container().Require<T>();
     }
 
+    // The rules obey debugging commands only in a debug build, but tests also run in the others.
+    static void AllowCheats() { Global<SharedLogicSettings>().IsDebug = true; }
+
     struct Purse {
         int32_t Soft = 0;
         int32_t Hard = 0;
@@ -73,13 +78,17 @@ protected:
     };
 
     static void Give(const Purse& purse) {
+        AllowCheats();
         if (purse.Soft) SharedLogicCommand::MoneyModule::AddSoftDebug(purse.Soft);
         if (purse.Hard) SharedLogicCommand::MoneyModule::AddHardDebug(purse.Hard);
         if (purse.Material) SharedLogicCommand::MoneyModule::AddMaterialDebug(purse.Material);
         if (purse.Technology) SharedLogicCommand::MoneyModule::AddTechnologyDebug(purse.Technology);
     }
 
-    static void SkipWaves(int32_t count) { SharedLogicCommand::MapModule::SkipWave(count); }
+    static void SkipWaves(int32_t count) {
+        AllowCheats();
+        SharedLogicCommand::MapModule::SkipWave(count);
+    }
 
     std::vector<std::string> TakeErrors() { return std::exchange(Logged.Errors, {}); }
 
@@ -94,7 +103,7 @@ protected:
     std::ostringstream Output;
 
 private:
-    static bool IsBattleInView() { return Global<GameInitState>().InitComplete && Scenes::IsLoaded("Battle"); }
+    static bool IsBattleInView() { return Global<GameInitState>().InitComplete && !Get<UIManager>().IsLoading(); }
 
     std::optional<Driver> _driver;
 };

@@ -20,6 +20,7 @@ void TaskInitDependencyInjection::Run() {
 
 void TaskStartGameSystems::Run() {
     Container& container = ContainerHolder::Container();
+    Wiring::StartServerLink(container);
     Wiring::StartServices(container);
     Wiring::StartPresentation(container);
     Wiring::StartScreens(container);

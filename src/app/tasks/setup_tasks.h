@@ -6,7 +6,7 @@
 
 namespace ironwake {
 
-// Registers all that the battle and the screens ask for, and puts up the loading screen.
+// Registers all that the battle and the screens ask for.
 class TaskInitDependencyInjection final : public Task {
 public:
     void Run() override;

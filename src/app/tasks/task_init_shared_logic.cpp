@@ -1,18 +1,28 @@
 #include "app/tasks/task_init_shared_logic.h"
 
+#include "base/log.h"
 #include "foundation/config/config.h"
+#include "server/link/request_queue.h"
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/client/storage_initializer.h"
 #include "shared_logic/core/shared_logic_core.h"
-#include "shared_logic/host/request_channel.h"
 #include "shared_logic/storage/local_game.h"
 
 namespace ironwake {
 
 void TaskInitSharedLogic::CreateInitRequest() {
     if (std::exchange(_isRequested, true)) return;
+    try {
+        // Also with a server: the save holds the player's id.
+        StorageInitializer::RequireStorage();
+        Log::Info("Player ID: {}", _requestQueue->PlayerId().ToString());
+        Log::Info("Device ID: {}", _requestQueue->DeviceId());
+    } catch (const std::exception& failure) {
+        return Fail(failure);
+    }
+
     if (_config->UseLocalState) {
-        FinishWith([this] { return LoadLocalState(); });
+        FinishWith([this] { return LoadLocalGame(StorageInitializer::RequireStorage(), *_defs); });
     } else {
         SendInitRequest();
     }
@@ -24,11 +34,7 @@ void TaskInitSharedLogic::SendInitRequest() {
     const auto onUserStateLoaded = [this](const Response&, const DataCollection& reply) {
         FinishWith([&] { return LoadServerState(reply); });
     };
-    _requestQueue->SendRequest("InitRequest", std::move(request), onUserStateLoaded, kNil, kNil, false);
-}
-
-std::shared_ptr<SharedLogicCore> TaskInitSharedLogic::LoadLocalState() const {
-    return LoadLocalGame(StorageInitializer::RequireStorage(), *_defs);
+    _requestQueue->SendRequest("InitRequest", std::move(request), onUserStateLoaded);
 }
 
 std::shared_ptr<SharedLogicCore> TaskInitSharedLogic::LoadServerState(const DataCollection& reply) const {

@@ -10,7 +10,7 @@ namespace ironwake {
 
 class Config;
 class Definitions;
-class IRequestChannel;
+class RequestQueue;
 class SharedLogicCore;
 struct DataCollection;
 
@@ -23,7 +23,6 @@ public:
 private:
     void CreateInitRequest();
     void SendInitRequest();
-    std::shared_ptr<SharedLogicCore> LoadLocalState() const;
     std::shared_ptr<SharedLogicCore> LoadServerState(const DataCollection& reply) const;
     void FinishWith(const std::function<std::shared_ptr<SharedLogicCore>()>& load);
 
@@ -31,7 +30,7 @@ private:
 
     Injected<Config> _config;
     Injected<Definitions> _defs;
-    Injected<IRequestChannel> _requestQueue;
+    Injected<RequestQueue> _requestQueue;
 };
 
 }  // namespace ironwake

@@ -1,3 +1,4 @@
+#include "app/save_trouble.h"
 #include "app/wiring/wiring.h"
 #include "foundation/localization/localization_data.h"
 #include "foundation/runtime/update_provider.h"
@@ -19,6 +20,7 @@ void RegisterFoundation(Container& container) {
 // The modules have come with the player's state.
 void RegisterRules(Container& container) {
     RegisterSceneService<CommandProcessor>(container);
+    container.Require<CommandProcessor>().OnSaveFailed.Add(SaveTrouble::ShowSaveFailure);
 }
 
 }  // namespace ironwake::Wiring

@@ -5,6 +5,7 @@
 #include "engine/platform/permissions.h"
 #include "engine/platform/sign_in.h"
 #include "engine/platform/store.h"
+#include "ui/video_placeholder.h"
 
 namespace ironwake::Wiring {
 
@@ -14,6 +15,7 @@ void RegisterPlatform(Container& container) {
     container.RegisterSingleton<IDesignAnalyticsService, LoggedAnalytics>();
     container.RegisterSingleton<INotificationService, LoggedNotifications>();
     container.RegisterSingleton<IPermissionService, GrantedPermissions>();
+    container.RegisterSingleton<IRewardedVideoService, PlaceholderVideoService>();
     container.RegisterSingleton<ISignInService, UnavailableSignIn>();
     container.RegisterSingleton<IStoreService, UnavailableStore>();
 }

@@ -16,6 +16,7 @@ void RegisterPresentation(Container& container) {
 void StartPresentation(Container& container) {
     container.Require<AudioPool>();
     container.Require<AudioTrackScheduler>();
+    container.Require<SceneAudioManager>();
 }
 
 }  // namespace ironwake::Wiring

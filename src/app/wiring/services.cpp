@@ -1,11 +1,13 @@
 #include "app/wiring/wiring.h"
 #include "battle/stage/battle_camera.h"
+#include "services/account/social_platform_login.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/analytics_event_sender.h"
 #include "services/analytics/analytics_lifetime_events_helper.h"
 #include "services/android_notifications_manager.h"
 #include "services/challenges_controller.h"
+#include "ui/ui_manager.h"
 
 namespace ironwake::Wiring {
 
@@ -13,7 +15,10 @@ namespace {
 
 class AnalyticsContext final : public IAnalyticsContext {
 public:
-    std::string TopScreenName() const override { return {}; }
+    std::string TopScreenName() const override {
+        const Ref<Component> screen = _uiManager->TopScreen();
+        return screen ? TypeName(typeid(*screen)) : std::string();
+    }
 
     bool IsCameraInGlobalMode() const override {
         return IBattleCamera::Current && IBattleCamera::Current->InGlobalMode;
@@ -22,6 +27,9 @@ public:
     void UpdateModeTotalTime() override {
         if (IBattleCamera::Current) IBattleCamera::Current->UpdateModeTotalTime();
     }
+
+private:
+    Injected<UIManager> _uiManager;
 };
 
 }  // namespace
@@ -29,6 +37,7 @@ public:
 void RegisterServices(Container& container) {
     container.RegisterSingleton<ICurrencyReports, AnalyticsEventSender>();
     container.RegisterSingleton<IAnalyticsContext, AnalyticsContext>();
+    RegisterSceneService<GooglePlayLogin>(container);
     RegisterSceneService<AnalyticsController>(container);
     RegisterSceneService<DesignAnalytics>(container);
     RegisterSceneService<AdsManager>(container);
@@ -39,6 +48,7 @@ void RegisterServices(Container& container) {
 void StartServices(Container& container) {
     container.Require<DesignAnalytics>();
     container.Require<AnalyticsController>();
+    container.Require<AdsManager>();
     container.Require<AndroidNotificationsManager>();
     container.Require<ChallengesController>();
 }

@@ -9,8 +9,10 @@ namespace ironwake::Wiring {
 // Before the first frame, so that a test can put a fake in the place of any.
 void RegisterPlatform(Container& container);
 
-// Before the player's state is known.
+// Before the player's state is known: fetching it may fail, and saying so takes texts and a message box.
 void RegisterFoundation(Container& container);
+void RegisterServerLink(Container& container);
+void RegisterInterface(Container& container);
 
 // Once it is.
 void RegisterRules(Container& container);
@@ -19,6 +21,7 @@ void RegisterBattle(Container& container);
 void RegisterPresentation(Container& container);
 void RegisterScreens(Container& container);
 
+void StartServerLink(Container& container);
 void StartServices(Container& container);
 void StartBattle(Container& container);
 void StartPresentation(Container& container);

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "base/version.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/sign_in.h"
 #include "foundation/config/config.h"
-#include "base/version.h"
 #include "server/link/player_id_provider.h"
 #include "shared_logic/host/time_provider.h"
 

@@ -38,6 +38,8 @@ public:
     Event<> OnCommandProcessed;
     // After the state has been saved.
     Event<> OnSyncFinished;
+    // With the reason, when saving begins to fail; not again before it has once succeeded.
+    Event<std::string> OnSaveFailed;
 
     // The commands since the last sync.
     CommandBatch RAMBuffer;

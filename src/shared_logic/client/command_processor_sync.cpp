@@ -100,8 +100,9 @@ void CommandProcessor::SaveState() {
     try {
         _storage->SetUserProfile(_sharedLogic->SerializedState());
     } catch (const StorageError& error) {
-        if (!std::exchange(_didLastSaveFail, true)) Log::Error("The game cannot be saved: {}", error.what());
-        return;
+        if (std::exchange(_didLastSaveFail, true)) return;
+        Log::Error("The game cannot be saved: {}", error.what());
+        return OnSaveFailed.Raise(error.what());
     }
     _didLastSaveFail = false;
     RAMBuffer.commandsList.clear();

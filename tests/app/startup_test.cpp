@@ -1,0 +1,137 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "app/data_folder_claim.h"
+#include "base/files.h"
+#include "shared_logic/core/shared_logic.h"
+#include "shared_logic/modules/money_module.h"
+#include "support/fake_platform.h"
+#include "support/game_test.h"
+
+namespace ironwake {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// No file can grow while this lives, as on a disk that is full.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit none{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _usualHandler);
+    }
+
+private:
+    rlimit _usual{};
+    void (*_usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+int CountSockets() {
+    int sockets = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) sockets += entry.is_socket();
+    return sockets;
+}
+
+class Startup : public GameTest {
+protected:
+    void SetUp() override {}
+    void Prepare(Container& container) override { container.RegisterInstance<IPermissionService>(Permissions); }
+
+    FakePermissions Permissions = [] {
+        FakePermissions granted;
+        granted.Granted = true;
+        return granted;
+    }();
+};
+
+TEST_F(Startup, AsksForConsentOnceAndThenResumesTheSave) {
+    const int sockets = CountSockets();
+    HasConsented = false;
+    Launch();
+    Play("wait 5\n expect LoadingScreen\n back\n tap GDPRDialog/Frame/Buttons/Accept");
+    Play("wait 1.5\n expect LoadingScreen\n wait 1.5\n expect-no LoadingScreen\n expect-no GDPRDialog");
+    Give({.Hard = 1234});
+    RunFrames(2);
+    const BigInteger gems = Get<MoneyModule>().Hard();
+
+    Restart();
+    EXPECT_FALSE(Get<UIManager>().AnyVisibleDialog());
+    EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
+    EXPECT_EQ(CountSockets(), sockets);
+}
+
+TEST_F(Startup, WaitsUntilItMaySave) {
+    Permissions.Granted = false;
+    Launch();
+    Play("until GenericDialog\n back\n tap ButtonB\n wait 1.5\n expect ButtonB \"Try again\"");
+    Permissions.MayAskAgain = false;
+    Play("back\n tap ButtonB\n wait 1.5\n expect ButtonB \"Open settings\"\n check-texts\n tap ButtonB");
+    EXPECT_EQ(Permissions.Requests, 2);
+    EXPECT_EQ(Permissions.SettingsVisits, 1);
+
+    Permissions.Granted = true;
+    Play("wait 4\n expect-no GenericDialog\n expect-no LoadingScreen");
+}
+
+TEST_F(Startup, ARefusedPermissionLetsThePlayerQuit) {
+    Permissions.Granted = false;
+    Launch();
+    Play("until GenericDialog\n tap ButtonB\n until ButtonA");
+    EXPECT_THAT([&] { Play("tap ButtonA\n wait 1"); }, ThrowsMessage<ScriptError>(HasSubstr("has quit")));
+}
+
+TEST_F(Startup, AnUnreadableSaveIsReportedAndLeftAlone) {
+    const std::string rubbish(4096, 'x');
+    Data.Write("database.sqlite", rubbish);
+    Launch();
+    Play("wait 1\n back\n wait 5\n expect GenericMessageBoxScreen \"The game cannot start\"\n check-texts");
+    Quit();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not a database")));
+    EXPECT_EQ(ReadFile(Data.Path("database.sqlite")), rubbish);
+}
+
+TEST_F(Startup, ASecondGameInTheSameFolderIsRefused) {
+    Restart();
+    EXPECT_THAT([] { DataFolderClaim(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+TEST_F(Startup, AFullDiskIsReportedAndLosesNothing) {
+    Restart();
+    {
+        const FullDisk full;
+        Give({.Hard = 1234});
+        RunFor(1);
+    }
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be saved")));
+    Play("expect GenericMessageBoxScreen \"cannot be saved\"\n check-texts GenericMessageBoxScreen\n tap ButtonA");
+    const BigInteger gems = Get<MoneyModule>().Hard();
+    Quit();
+
+    EXPECT_THAT(
+        [&] {
+            const FullDisk full;
+            Launch();
+        },
+        ThrowsMessage<std::runtime_error>(HasSubstr("Nothing can be saved")));
+    Restart();
+    EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
+}
+
+TEST_F(Startup, TheDriverPrintsTheStateAndItsHash) {
+    Restart();
+    Give({.Hard = 987'654});
+    Play("state\n stats");
+    EXPECT_THAT(Output.str(), HasSubstr(Get<MoneyModule>().Hard().ToString()));
+    EXPECT_THAT(Output.str(), HasSubstr(std::to_string(Get<ISharedLogic>().GetStateControlHash())));
+}
+
+}  // namespace
+}  // namespace ironwake
