@@ -16,6 +16,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutQuad: return 1 - left * left;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::OutCubic: return 1 - left * left * left;
+        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * left * left * left;
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::OutBack: return 1 - left * left * (left - kOvershoot * t);
     }

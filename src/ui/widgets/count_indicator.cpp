@@ -1,8 +1,6 @@
 #include "ui/widgets/count_indicator.h"
 
 #include "engine/assets/component_type.h"
-#include "engine/canvas/graphics/image.h"
-#include "engine/canvas/graphics/label.h"
 
 namespace ironwake {
 

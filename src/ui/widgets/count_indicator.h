@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
 
 namespace ironwake {
-
-class Image;
-class Label;
 
 // The red badge that counts what waits behind a button. At zero it is not there.
 class CountIndicator : public Component {
