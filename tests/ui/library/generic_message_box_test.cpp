@@ -1,5 +1,5 @@
 #include "engine/canvas/graphics/label.h"
-#include "server/player_id_provider.h"
+#include "server/link/player_id_provider.h"
 #include "support/gui_test.h"
 #include "ui/library/generic_message_box_screen.h"
 
@@ -13,7 +13,7 @@ struct KnownPlayer final : IPlayerIdProvider {
     int32_t Short = 0;
 
     Guid PlayerId() const override { return Id; }
-    void SetPlayerId(const Guid& playerId) override { Id = playerId; }
+    void SetPlayerId(Guid playerId) override { Id = playerId; }
     int32_t ShortId() const override { return Short; }
     std::string DeviceId() const override { return "device"; }
 };
