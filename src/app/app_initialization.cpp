@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "engine/assets/component_type.h"
 #include "foundation/di/initable_behaviour.h"
+#include "services/account/social_platform_login.h"
 #include "services/analytics/analytics_prefs.h"
 #include "shared_logic/core/shared_logic_settings.h"
 #include "ui/loading_screen.h"
@@ -26,6 +27,10 @@ constexpr float kLoadingScreenSeconds = 2;
 }  // namespace
 
 REGISTER_COMPONENT(AppInitialization);
+
+void AppInitialization::LoginSocial() {
+    ContainerHolder::Container().Require<GooglePlayLogin>().Login();
+}
 
 void AppInitialization::Wake() {
     SingletonBehaviour::Wake();

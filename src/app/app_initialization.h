@@ -16,6 +16,10 @@ class AppInitialization final : public SingletonBehaviour<AppInitialization> {
 public:
     Event<> OnInitialized;
 
+    // For a button of the first scene, should it get one.
+    static void Actions(auto&& action) { action("LoginSocial", &AppInitialization::LoginSocial); }
+    void LoginSocial();
+
 private:
     void Wake() override;
 

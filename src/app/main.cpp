@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
 
     try {
         Application application(options);
+        StartGame();
         Global<AudioMixer>().Output = Speakers::Open();
         OpenWindow();
-        StartGame();
         return application.Run();
     } catch (const std::exception& exception) {
         std::cerr << "ironwake: " << exception.what() << '\n';

@@ -77,6 +77,7 @@ protected:
         int32_t Technology = 0;
     };
 
+    // The balances change, but announce nothing.
     static void Give(const Purse& purse) {
         AllowCheats();
         if (purse.Soft) SharedLogicCommand::MoneyModule::AddSoftDebug(purse.Soft);
