@@ -23,9 +23,8 @@ namespace {
 
 constexpr int kHttpOk = 200;
 
-// The request benchmark replays this file.
 void AppendToDebugFile(const Bytes& body) {
-    const std::string path = App().DataFolder() + "/requests.bin";
+    const std::string path = RequestQueue::RequestsLogPath();
     try {
         const std::optional<std::string> stored = ReadFile(path);
         auto requests = stored ? MessagePack::Deserialize<BenchmarkRequest>(ToBytes(*stored)) : BenchmarkRequest();
@@ -42,6 +41,10 @@ RequestQueue::RequestQueue() : _definitionsUpdater(App().DataFolder(), _config->
     StorageInitializer::TryInitStorage();
     _everyFrame = _updateProvider->OnUpdate.Subscribe([this] { Update(); });
     SharedLogicCrc = _config->SharedConfig.SharedLogicCrc;
+}
+
+std::string RequestQueue::RequestsLogPath() {
+    return App().DataFolder() + "/requests.bin";
 }
 
 std::shared_ptr<QueuedRequest> RequestQueue::SendRequest(std::string method, Request header, Completion onComplete,

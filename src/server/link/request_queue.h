@@ -62,6 +62,9 @@ public:
 
     RequestQueue();
 
+    // Where DebugWriteRequestsOnDisk records every request, for the request benchmark to replay.
+    static std::string RequestsLogPath();
+
     std::shared_ptr<QueuedRequest> SendRequest(std::string method, Request header, Completion onComplete,
                                                NilableBytes data = kNil, NilableBytes state = kNil,
                                                bool async = false) override;
