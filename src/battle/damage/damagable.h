@@ -59,6 +59,9 @@ public:
     // Where to aim: `offset` runs from 0 at the stern to 1 at the bow.
     Vec3 GetShootingPoint(float offset) const;
 
+    // Added to an aim at the middle, this spreads shots along the hull.
+    Vec3 GetScatterOffset(float offset) const { return Object().Position() - GetShootingPoint(offset); }
+
     // The hull's nearest point, drawn towards the centre by `centerAspect`.
     Vec3 GetClosestShootingPoint(Vec3 shooterPosition, float centerAspect) const;
 

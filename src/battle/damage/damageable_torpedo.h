@@ -30,7 +30,7 @@ private:
     void PhysicsStep() override;
     void PlayDestroyEffect() override;
 
-    bool RunIntoHull(float stepLength);
+    bool RunIntoHull();
     void Explode();
 
     std::string _trailEffectId;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/ships/ship_controller.h"
+#include "engine/math/random.h"
 
 namespace ironwake {
 
@@ -16,5 +17,9 @@ HitInfo::HitInfo(ironwake::EffectType effectType, double amount, DamageDealerTyp
       EffectType(effectType),
       Instigator(instigator),
       Dealer(dealer) {}
+
+bool RollCritical(double chanceInPercent) {
+    return chanceInPercent > Random::Range(0.0f, 100.0f);
+}
 
 }  // namespace ironwake

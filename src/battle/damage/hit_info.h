@@ -33,6 +33,8 @@ struct HitInfo {
             Ref<ShipController> instigator = {});
 };
 
+bool RollCritical(double chanceInPercent);
+
 // Whatever a projectile can strike: a ship, but also a rock or the sea.
 class IHitable {
 public:

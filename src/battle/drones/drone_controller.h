@@ -105,7 +105,6 @@ private:
     void PlayDestroyEffect() override;
 
     void Init(const DroneModel& model, Ref<ShipController> owner);
-    bool IsPlayers() const { return TeamId == kPlayerTeam; }
     void OnOwnerDestroyed();
 
     bool ShouldChangeTarget() const;

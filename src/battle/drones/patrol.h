@@ -20,9 +20,8 @@ public:
     void Step(IPatroller& drone);
 
 private:
-    enum class Phase { Starting, Flying, Lingering };
-
-    Phase _phase = Phase::Starting;
+    // It begins as at the end of a wait.
+    bool _isLingering = true;
     float _secondsLeft = 0;
 };
 

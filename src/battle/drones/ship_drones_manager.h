@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class DroneController;
 class PlayerUnitsState;
 class ShipController;
 class TemporaryUpgradesModule;
+struct UnitState;
 
 // The drone deck of the player's ship. It launches the drones that the player has bought, replaces those that are
 // shot down, and takes them all away with the upgrades or with the ship.
@@ -33,6 +35,7 @@ private:
     void OnDisable() override { OnStateResetted(); }
 
     void SpawnUnits();
+    int BoughtCount(const UnitState& unit) const;
     void OnDroneDestroyed(Ref<DroneController> drone);
     Routine RespawnDroneRoutine(std::string droneModel, float delay);
     void OnChanged(const std::string& entity, const std::string& parammeter);
@@ -43,6 +46,9 @@ private:
     Injected<CalculatorModule> _calculator;
     Ref<ShipController> _shipController;
     std::vector<Launched> _activeDrones;
+
+    // Of each kind, with those that wait to be replaced.
+    std::map<std::string, int> _commissioned;
 };
 
 }  // namespace ironwake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "battle/damage/hit_info.h"
@@ -54,7 +55,9 @@ protected:
     void Advance(Vec3 step);
 
     float Reach() const { return 2 * Length(VelocityVec); }
-    bool IsShootersOwn(const RaycastHit& hit) const;
+
+    // What a cast has struck, unless that is nothing that can be hurt or is the ship that fired.
+    Ref<Damagable> VictimOf(const std::optional<RaycastHit>& hit) const;
     void Strike(Damagable& target, const RaycastHit& hit);
 
     Ref<Weapon> _weapon;

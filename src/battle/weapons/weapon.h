@@ -64,8 +64,10 @@ public:
     WeaponType GetWeaponType() const;
     std::string_view ShotSound() const;
 
-    // Chooses its own targets. The others are the hand weapons, which follow the player's aim in first person.
+    // Of the player's weapons, an automatic one always chooses its own targets. The others follow the player's aim
+    // for as long as the view is first-person.
     bool IsAutoWeapon() const;
+    bool IsHandAimed() const;
 
     Ref<ShipController> OwnerShipController() const;
 
@@ -86,8 +88,10 @@ protected:
     Vec3 ShootPointOffset(float fraction) const;
 
     SceneObject& GetNextShootPoint();
-    void ShowShootEffect(const SceneObject& muzzle);
-    Projectile& SpawnProjectile(Vec3 position, Quat rotation);
+    Vec3 ToTarget() const { return _targetPosition - Object().Position(); }
+
+    // Shows the flash, and puts a projectile at the muzzle.
+    Projectile& FireFrom(const SceneObject& muzzle);
 
     // Sends a projectile from this weapon after the current target.
     void Launch(Projectile& projectile, Vec3 offset, Vec3 direction, const HitInfo& hit);
@@ -98,7 +102,6 @@ private:
     void Start() override;
 
     bool IsLocalPlayers() const;
-    Vec3 ToTarget() const { return _targetPosition - Object().Position(); }
     float WithinLimits(float eulerAngle, Vec2 limits) const;
 
     mutable Ref<ShipController> _ownerShipController;
