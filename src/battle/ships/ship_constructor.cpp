@@ -4,8 +4,11 @@
 
 #include "base/log.h"
 #include "battle/ships/ship_controller.h"
+#include "battle/weapons/weapon.h"
+#include "battle/weapons/weapon_controller.h"
 #include "engine/assets/templates.h"
 #include "foundation/core/di/injected.h"
+#include "foundation/resources/caches.h"
 #include "shared_logic/definitions/definitions.h"
 
 namespace ironwake {
@@ -51,6 +54,30 @@ Ref<SceneObject> ShipConstructor::GetNewStructure(const std::string& shipModelID
 
 Ref<SceneObject> ShipConstructor::GetNewLod(const std::string& shipModelID) {
     return LoadPart(shipModelID + "/" + shipModelID + "_LOD2");
+}
+
+Ref<Weapon> ShipConstructor::EquipWeaponOnWeaponSlot(ShipController& shipController,
+                                                     const WeaponStatsIronwake& weaponDef, SceneObject& weaponSlot,
+                                                     double damage, double critChance) {
+    if (!ParseEnum<WeaponType>(weaponDef.Type)) {
+        Log::Error("Error while parsing weaponDef");
+        return nullptr;
+    }
+    const Ref<SceneObject> object = Instantiate(Caches::Weapons().Get(weaponDef.Type), weaponSlot);
+    object->SetLocalPosition(Vec3(0));
+    object->SetLocalRotation(Quat());
+
+    const Ref<Weapon> weapon = object->GetComponent<Weapon>();
+    weapon->Init(weaponDef, damage, critChance);
+    shipController.Model.WeaponControllerList.Add(std::make_shared<WeaponController>(shipController, weapon));
+    return weapon;
+}
+
+void ShipConstructor::RemoveWeapon(ShipController& shipController, Ref<Weapon> weapon) {
+    auto& controllers = shipController.Model.WeaponControllerList;
+    const auto controller = controllers.Find([&](const auto& candidate) { return candidate->Weapon == weapon; });
+    if (controller) controllers.Remove(controller);
+    if (weapon) weapon->Object().Destroy();
 }
 
 }  // namespace ironwake

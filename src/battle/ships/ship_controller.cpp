@@ -2,9 +2,12 @@
 
 #include "battle/damage/rails.h"
 #include "battle/ships/camera_ship_view.h"
+#include "battle/ships/ship_constructor.h"
 #include "battle/ships/ship_death_animation.h"
 #include "battle/ships/ship_view.h"
 #include "battle/stage/battle_effects.h"
+#include "battle/weapons/weapon.h"
+#include "battle/weapons/weapon_controller.h"
 #include "engine/assets/component_type.h"
 #include "engine/platform/application.h"
 #include "shared_logic/modules/calculator_module.h"
@@ -51,6 +54,10 @@ void ShipController::OnEnable() {
 void ShipController::Update() {
     Damagable::Update();
     if (Model.ShipOwner) Model.ShipOwner->UpdateTarget();
+
+    // A shot may end the wave, and with it change what is mounted.
+    const auto controllers = Model.WeaponControllerList.Items();
+    for (const auto& controller : controllers) controller->Update();
 }
 
 void ShipController::OnDestroy() {
@@ -84,6 +91,18 @@ void ShipController::KillEntity() {
 
 void ShipController::PlayDestroyEffect() {
     if (_battleEffects) _battleEffects->PlayDestroyEffect(*this);
+}
+
+void ShipController::SetAimTarget(Ref<Damagable> target) {
+    for (const auto& controller : Model.WeaponControllerList) {
+        controller->AimAt(target, controller->Weapon->Object().Forward());
+    }
+}
+
+void ShipController::ClearSlot(const std::vector<SlotInfo>& slotInfo) {
+    for (const SlotInfo& slot : slotInfo) {
+        if (slot.Weapon) ShipConstructor::RemoveWeapon(*this, slot.Weapon);
+    }
 }
 
 void ShipController::PrepareSlotInfos(std::vector<SlotInfo>& slotInfo) {
