@@ -32,6 +32,11 @@ void ShipMovement::SetThrottle(float throttle) {
     if (!_shipController->IsDead()) Throttle = Clamp(throttle, -1, 1);
 }
 
+void ShipMovement::AllStop() {
+    SetThrottle(0);
+    SetRudder(0);
+}
+
 void ShipMovement::SetRudder(float rudder) {
     if (!_shipController->IsDead()) Rudder = Clamp(rudder, -1, 1);
 }

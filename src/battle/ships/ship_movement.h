@@ -41,6 +41,7 @@ public:
     // These clamp, and a dead ship ignores them.
     void SetThrottle(float throttle);
     void SetRudder(float rudder);
+    void AllStop();
 
     void SetEnginePower(float power) { EnginePower = power; }
 
