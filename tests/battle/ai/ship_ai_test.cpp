@@ -1,0 +1,122 @@
+#include "battle/ai/auto_pilot_controller.h"
+#include "battle/ai/bot_ai_ship_controller.h"
+#include "battle/flow/map_manager.h"
+#include "battle/ships/ship_movement.h"
+#include "battle/stage/map_bounds.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "foundation/resources/layers_and_tags.h"
+#include "support/battle_test.h"
+
+namespace ironwake {
+namespace {
+
+class ShipAiTest : public BattleTest {
+protected:
+    // The only enemy on the sea, with the player's ship at rest in the middle, heading for +z.
+    Ref<ShipController> LoneEnemy(Vec3 position, float heading) {
+        const Ref<ShipController> enemy = AwaitEnemy().As<ShipController>();
+        HoldWaves();
+        MapManager::Instance()->Stop();
+        Put(Player(), Vec3(0), 0);
+        Put(*enemy, position, heading);
+        return enemy;
+    }
+
+    static void Put(ShipController& ship, Vec3 position, float heading) {
+        MakeUnsinkable(ship);
+        ship.Object().SetPose(position, FromEuler(0, heading, 0));
+        ship.Model.MovementController->AllStop();
+        ship.Model.Rigidbody->Velocity = Vec3(0);
+    }
+
+    static Ref<SceneObject> AddRock(Vec3 position, Vec3 size) {
+        const Ref<SceneObject> rock = SceneObject::Create("Rock");
+        rock->SetPosition(position);
+        rock->SetLocalScale(size);
+        LayerUtils::ChangeLayersRecursively(*rock, LayersAndTags::Names::NavigationObstacle);
+        rock->AddComponent<BoxCollider>();
+        return rock;
+    }
+};
+
+TEST_F(ShipAiTest, TheAutopilotSailsItsCircuitAgainAndAgainWellInsideTheBorder) {
+    RunFrames(2);
+    HoldWaves();
+    float degreesSailed = 0;
+    Vec3 last = Player().Object().Position();
+    const auto hasSailedTwoRounds = [&] {
+        const Vec3 position = Player().Object().Position();
+        degreesSailed += SignedAngle(ToXZ(last), ToXZ(position));
+        last = position;
+        return degreesSailed > 720 || Length(position) > 52 || Length(position) < 35;
+    };
+    RunUntil(hasSailedTwoRounds, 300);
+    EXPECT_GT(degreesSailed, 720) << "It left the circuit at " << last.x << ", " << last.z;
+}
+
+TEST_F(ShipAiTest, AnEnemySailsRoundAnIslandToItsPlaceAndOpensFire) {
+    const Ref<ShipController> enemy = LoneEnemy({-90, 0, 0}, 90);
+    AddRock({-65, 0, 0}, {12, 10, 24});
+
+    float leastBerth = kInfinity;
+    const auto isInPlace = [&] {
+        const Vec3 position = enemy->Object().Position();
+        leastBerth = std::min(leastBerth, std::max(std::abs(position.x + 65) - 6, std::abs(position.z) - 12));
+        return MapBounds::Instance()->CheckPositionInBoundsPlayer(position);
+    };
+    EXPECT_TRUE(RunUntil(isInPlace, 90));
+    EXPECT_GT(leastBerth, enemy->Model.ShipWidth / 2);
+    EXPECT_GT(Ui.HitsOnPlayer, 0);
+}
+
+TEST_F(ShipAiTest, AShipThatHasRunAgroundBacksOffAndGoesOn) {
+    const Ref<ShipController> enemy = LoneEnemy({-80, 0, 0}, 90);
+    AddRock({-78 + enemy->Model.ShipLength / 2, 0, 0}, {4, 10, 16});
+    const Ref<AIShipController> helm = enemy->GetComponent<AIShipController>();
+    const ShipMovement& movement = helm->MovementController();
+    helm->SetEnabled(false);
+
+    const auto steerIntoTheRock = [&] {
+        helm->MoveToDirection({kRight, 1});
+        return movement.Throttle < 0;
+    };
+    ASSERT_TRUE(RunUntil(steerIntoTheRock, 5));
+    EXPECT_EQ(std::abs(movement.Rudder), 1);
+    EXPECT_TRUE(RunUntil(std::not_fn(steerIntoTheRock), 40));
+}
+
+TEST_F(ShipAiTest, NeighboursAndObstaclesBendTheCourseAndSlowTheShip) {
+    const Ref<ShipController> enemy = LoneEnemy({0, 0, -15}, 0);
+    const Ref<AIShipController> helm = enemy->GetComponent<AIShipController>();
+    const Heading ahead{kForward, 1};
+    EXPECT_EQ(helm->ApplySeparation(ahead).Speed, 1);
+
+    Put(*enemy, {0, 0, -12}, 0);
+    EXPECT_NEAR(helm->ApplySeparation(ahead).Speed, 1 - 1.75f * 0.2f, 1e-4);
+
+    Put(*enemy, {-7.5f, 0, 0}, 0);
+    EXPECT_EQ(helm->ApplySeparation(ahead).Speed, 1);
+    EXPECT_NEAR(SignedAngle(kForward, helm->ApplySeparation(ahead).Direction, kUp), -90 * 0.5f * 0.45f, 0.1);
+
+    // At 2 a second the lookout sees 24 ahead, and this rock is half way there.
+    Put(*enemy, {-30, 0, 0}, 0);
+    AddRock({-30, 0, 12 + enemy->Model.ShipWidth + 1}, {20, 10, 2});
+    EXPECT_EQ(helm->PingSensor().Danger, 0);
+    enemy->Model.Rigidbody->Velocity = kForward * 2.0f;
+    EXPECT_NEAR(helm->ApplyLocalAvoidance(ahead).Speed, 0, 0.02);
+}
+
+TEST_F(ShipAiTest, ADestinationOnLandBecomesTheNearestOpenWater) {
+    const Ref<AIShipController> helm = LoneEnemy({-30, 0, -40}, 0)->GetComponent<AIShipController>();
+    AddRock({-30, 0, 0}, {20, 10, 20});
+
+    EXPECT_EQ(helm->MoveToPosition({-30, 0, -5}, 1, 1), MoveResult::UnderWay);
+    EXPECT_NEAR(helm->ShipBlackboard().MoveDestination.value().z, -14, 1.5);
+    EXPECT_EQ(helm->MoveToPosition({-30, 0, -39.5f}, 1, 1), MoveResult::Reached);
+    EXPECT_EQ(helm->MovementController().Throttle, 0);
+}
+
+}  // namespace
+}  // namespace ironwake
