@@ -21,7 +21,8 @@ TaskStatus SuccessIf(bool condition) {
 }
 
 float WeaponRange(const ShipModel& model) {
-    return model.WeaponControllerList.Count() > 0 ? model.WeaponControllerList[0]->Weapon->WeaponDef.Range : kUnarmedRange;
+    return model.WeaponControllerList.Count() > 0 ? model.WeaponControllerList[0]->Weapon->WeaponDef.Range
+                                                  : kUnarmedRange;
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void Chest::OpenChest() {
 
     // It must still be there to pay when the video ends.
     if (const auto lifetime = GetComponent<DestroyObjectAfterTime>()) lifetime->SetEnabled(false);
-    _adsManager->ShowDialog(*def, Callback(&Chest::GetReward), Callback(&Chest::OnFailAds), Callback(&Chest::OnFailAds));
+    _adsManager->ShowDialog(*def, Callback(&Chest::GetReward), Callback(&Chest::OnFailAds),
+                            Callback(&Chest::OnFailAds));
 }
 
 void Chest::GetReward() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/damage/rails.h"
+#include "battle/flow/enemy_waves_manager.h"
 #include "battle/stage/battle_effects.h"
 #include "battle/stage/battle_ui.h"
 #include "engine/input/input.h"
@@ -114,6 +115,7 @@ Routine Damagable::HpRegen() {
 }
 
 void Damagable::KillEntity() {
+    if (const auto waves = EnemyWavesManager::Instance()) waves->EnemiesDamageableList.Remove(this);
     PlayDestroyEffect();
     OnDestroyed.Raise(this);
     KillEntityCheck();

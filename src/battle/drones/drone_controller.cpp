@@ -100,9 +100,9 @@ void DroneController::TryUpdateTarget() {
 // An attacker takes the target's port flank, and all others any place around it.
 void DroneController::ChooseStation() {
     const bool isAttacking = InAction() && Model.TargetType != DroneTargetType::Owner;
-    const Vec3 offset =
-        isAttacking ? (Random::InsideUnitSphere() - 2.0f * _target->Object().Right()) * Model.TargetDistance
-                    : Random::OnUnitSphere() * StationRadius();
+    const Vec3 offset = isAttacking
+                            ? (Random::InsideUnitSphere() - 2.0f * _target->Object().Right()) * Model.TargetDistance
+                            : Random::OnUnitSphere() * StationRadius();
     _targetMoveOffset = offset + WithY(Object().Forward() * Model.PositionOffset, offset.y);
 }
 

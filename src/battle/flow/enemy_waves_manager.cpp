@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "battle/damage/damageable_torpedo.h"
 #include "battle/drones/drone_controller.h"
 #include "battle/flow/map_manager.h"
 #include "battle/flow/spawn_system.h"
@@ -10,7 +11,6 @@
 #include "battle/ships/ship_factory.h"
 #include "battle/ships/ship_movement.h"
 #include "battle/stage/battle_ui.h"
-#include "battle/damage/damageable_torpedo.h"
 #include "engine/assets/component_type.h"
 #include "engine/assets/templates.h"
 #include "engine/math/random.h"
@@ -141,7 +141,8 @@ void EnemyWavesManager::SpawnDrone(EnemyState& state, const EnemyWaveDef& def) {
 
     Vec3 position = point->Object().Position() + Random::InsideUnitSphere() * kDroneScatter;
     position.y = Clamp(position.y, kLowestDrone, kHighestDrone);
-    const auto drone = Instantiate(Caches::Drones().Get(def.ModelId), position, Quat())->GetComponent<DroneController>();
+    const auto drone =
+        Instantiate(Caches::Drones().Get(def.ModelId), position, Quat())->GetComponent<DroneController>();
     drone->UseAiModel(nullptr, def.Id);
     Enlist(state, *drone);
 }

@@ -23,7 +23,8 @@ Projectile& ProjectilePool::GetProjectile(const std::string& projectileId, Vec3 
 
 Projectile& ProjectilePool::FindOrCreate(const std::string& projectileId) {
     for (const Ref<Projectile>& projectile : _Pool) {
-        if (!projectile->Object().IsActiveInHierarchy() && projectile->ProjectileId() == projectileId) return *projectile;
+        if (!projectile->Object().IsActiveInHierarchy() && projectile->ProjectileId() == projectileId)
+            return *projectile;
     }
     const Ref<Projectile> original = GetProjectileResource(projectileId);
     if (!original) Resources::ThrowMissing("Projectile", ProjectilesPath + projectileId);

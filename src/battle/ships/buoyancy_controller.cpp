@@ -1,10 +1,10 @@
 #include "battle/ships/buoyancy_controller.h"
 
+#include "battle/flow/game_manager.h"
 #include "battle/ships/buoyancy_sensor.h"
 #include "battle/ships/ship_controller.h"
 #include "engine/assets/component_type.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/time.h"
 #include "foundation/math/geometry.h"
 
 namespace ironwake {
@@ -118,7 +118,7 @@ void BuoyancyController::MeasureLumpedDrag() {
 }
 
 void BuoyancyScheduler::UpdateObject(BuoyancyController& target) {
-    if (Time::Scale() > 0 && target.IsEnabled()) target.RefreshOptOut();
+    if (GameManager::GameInProgress() && target.IsEnabled()) target.RefreshOptOut();
 }
 
 }  // namespace ironwake

@@ -42,7 +42,9 @@ protected:
         while (!Get<MapModule>().IsReachedPoint()) SharedLogicCommand::MapModule::CompleteWave();
     }
 
-    static Vec3 FromPlayer(const SceneObject& object) { return Player().Object().InverseTransformPoint(object.Position()); }
+    static Vec3 FromPlayer(const SceneObject& object) {
+        return Player().Object().InverseTransformPoint(object.Position());
+    }
 };
 
 TEST_F(WavesTest, AWaveIsTenSubWavesAndABountyForEachKill) {
@@ -150,7 +152,9 @@ TEST_F(WavesTest, ANewShipTakesOverTheFightEvenIfTheFieldIsClearedMeanwhile) {
     const Ref<SceneObject> spawnPoints = SpawnSystem::FindFreeSpawnPoint(false)->Object().Parent();
     EXPECT_LT(Length(FromPlayer(*spawnPoints)), 1);
     EXPECT_GT(Dot(spawnPoints->Forward(), Player().Object().Forward()), 0.99f);
-    if (IBattleCamera::Current) { EXPECT_TRUE(IBattleCamera::Current->Rig().IsWithin(Player().Object())); }
+    if (IBattleCamera::Current) {
+        EXPECT_TRUE(IBattleCamera::Current->Rig().IsWithin(Player().Object()));
+    }
 
     Player().SetHealth(0);
     EXPECT_EQ(Sent<GenerationModule_EndGeneration>(), 1);
