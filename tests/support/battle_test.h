@@ -71,9 +71,6 @@ protected:
 
     static void MakeUnsinkable(Damagable& entity) { entity.SetHealthInfo({.Health = 1e12}, true); }
 
-    // The battle goes on without waves, for tests that bring their own enemies.
-    static void HoldWaves() { Waves().SetEnabled(false); }
-
     void EquipShip(const std::string& shipId) {
         Give({.Hard = 10000});
         SharedLogicCommand::ShipsStoreModule::Purchase(shipId);

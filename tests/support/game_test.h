@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "battle/flow/enemy_waves_manager.h"
 #include "driver/driver.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
@@ -90,6 +91,9 @@ protected:
         AllowCheats();
         SharedLogicCommand::MapModule::SkipWave(count);
     }
+
+    // No further enemy comes until the next start: for tests that count money, or bring enemies of their own.
+    static void HoldWaves() { EnemyWavesManager::Instance()->SetEnabled(false); }
 
     std::vector<std::string> TakeErrors() { return std::exchange(Logged.Errors, {}); }
 

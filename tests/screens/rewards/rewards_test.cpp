@@ -33,6 +33,7 @@ TEST_F(WelcomeBack, PaysOnceHoweverOftenTheGameResumes) {
 }
 
 TEST_F(WelcomeBack, AVideoDoublesTheRewardAndSkippingForfeitsIt) {
+    HoldWaves();
     FinishWaves(25);
     Play("away 3600");
     const BigInteger expected = Coins() + Bonus() * 2;
