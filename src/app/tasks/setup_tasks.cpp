@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/resources/caches.h"
 #include "presentation/audio/audio_track.h"
+#include "presentation/environment/environment_scene_manager.h"
 #include "shared_logic/client/shared_logic_command.h"
 
 namespace ironwake {
@@ -37,7 +38,9 @@ void TaskPrewarmCaches::Run() {
 }
 
 void TaskLoadGameScene::Run() {
+    EnvironmentSceneManager& environments = ContainerHolder::Container().Require<EnvironmentSceneManager>();
     Scenes::Load("Battle");
+    environments.ChangeEnvironmentScene("JapanEnvironment");
     Complete();
 }
 

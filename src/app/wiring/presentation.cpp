@@ -3,6 +3,7 @@
 #include "presentation/audio/audio_system.h"
 #include "presentation/audio/audio_track.h"
 #include "presentation/audio/scene_audio_manager.h"
+#include "presentation/environment/environment_scene_manager.h"
 
 namespace ironwake::Wiring {
 
@@ -11,6 +12,7 @@ void RegisterPresentation(Container& container) {
     RegisterSceneService<AudioTrackScheduler>(container);
     RegisterSceneService<SceneAudioManager>(container);
     RegisterSceneService<AudioSystem, IBattleSounds>(container);
+    RegisterSceneService<EnvironmentSceneManager, IBattleEnvironment>(container);
 }
 
 void StartPresentation(Container& container) {

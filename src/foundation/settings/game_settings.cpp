@@ -22,6 +22,8 @@ bool IsSwitchedOn(std::string_view key) {
 
 void ApplyLodSettings() {
     Global<RenderQuality>().MaximumLodLevel = GameSettings::GraphicsLevel() == 1 ? 0 : 1;
+    Global<RenderQuality>().Smoothing =
+        GameSettings::GraphicsLevel() > 0 ? EdgeSmoothing::Automatic : EdgeSmoothing::Off;
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-"""The two waters: their scenery, skies and plant billboards."""
+"""The two waters: their scenery, skies, sea charts and plant billboards."""
 
 from modelling.gltf import write_model
 from modelling.mesh import Node
-from modelling.preview import Light, framing, render, save_image, spread_colour
+from modelling.preview import Light, framing, render, save_image, spread_colour, to_image
 
 from . import props
 from .artic import artic
+from .chart import chart
 from .japan import japan
 from .sky import sky
 
@@ -23,6 +24,7 @@ def build(assets):
             raise ValueError(f"{environment.name} has {triangles} triangles")
         write_model(folder / f"{environment.name}Environment", environment.nodes())
         write_model(folder / f"{environment.name}Sky", [Node("Sky", mesh=heavens, material="Sky")])
+        save_image(to_image(chart(environment.scenery)), assets / "Textures/Charts" / environment.name.lower())
     for name, tree in (("blossom", props.great_cherry()), ("snow_pine", props.snow_pine())):
         picture = render(tree, framing(tree, (0.2, 0.05, 1), 1), (128, 128), Light((0.4, 0.7, 0.6)), shadows=False)
         save_image(spread_colour(picture), assets / "Textures/Vegetation" / name)

@@ -29,7 +29,10 @@ def normal_main():
 
 
 def normal_detail():
-    return _waves(2, 9, 60, wind=-0.7)
+    """Blue holds the foam's pattern instead, which saves the sea a texture read."""
+    ripples = _waves(2, 9, 60, wind=-0.7)
+    ripples[..., 2] = foam()
+    return ripples
 
 
 def lace(seed, size, count):
