@@ -1,5 +1,6 @@
 #include "battle/ships/ship_death_animation.h"
 
+#include "battle/stage/entity_spawn_animator.h"
 #include "engine/assets/component_type.h"
 #include "engine/scene/time.h"
 
@@ -16,6 +17,9 @@ REGISTER_COMPONENT(ShipDeathAnimation);
 void ShipDeathAnimation::Play() {
     const Ref<SceneObject> ship = Object().Parent();
     if (!ship) return;
+
+    // A ship may be sunk while it is still rising, and the rise is relative to the ship.
+    if (const auto spawnAnimator = GetComponent<EntitySpawnAnimator>()) spawnAnimator->StopAllRoutines();
 
     Object().SetParent(nullptr);
     StopAllRoutines();
