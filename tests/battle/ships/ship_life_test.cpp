@@ -132,7 +132,8 @@ TEST_F(ShipLife, ABossHoldsItsPointFromBeforeItAppearsUntilASecondAfter) {
         *Get<Definitions>().EnemyWaveDefs.FindIf([](const auto& row) { return row.RoleType == WaveRoleType::Boss; });
     const auto state = std::make_shared<EnemyState>(EnemyState{.EnemyDefId = def.Id, .Rank = 2});
     const Ref<SpawnPoint> point = SpawnSystem::FindFreeSpawnPointDistanceType(def.PointDistanceType);
-    Waves().StartRoutine(ShipFactory::SpawnBotShip(state, Waves().EnemiesDamageableList, [](auto) {}, 2));
+    Waves().StartRoutine(ShipFactory::SpawnBotShip(
+        state, Waves().EnemiesDamageableList, [](auto) {}, 2));
 
     RunFor(1.9);
     EXPECT_TRUE(point->Taken);
