@@ -1,13 +1,12 @@
 #include "battle/ai/bot_ai_ship_controller.h"
 
-#include "battle/flow/enemy_waves_manager.h"
+#include "battle/damage/enemy_kills.h"
 #include "battle/ships/ship_constructor.h"
 #include "battle/ships/ship_controller.h"
 #include "battle/ships/ship_view.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_effects.h"
 #include "services/analytics/analytics_prefs.h"
-#include "services/challenges_controller.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/modules/calculator_module.h"
 #include "shared_logic/modules/constants.h"
@@ -32,9 +31,7 @@ void BotAIShipController::SetEnemyWeapon(const std::string& weaponId, SceneObjec
 
 void BotAIShipController::OnBecameDead() {
     namespace Kinds = Constants::ChallengeParammeteres;
-    _challengesController->AddProgress(1, Constants::ChallengeTypes::DestroyEnemy);
-    _challengesController->AddProgress(1, Constants::ChallengeTypes::DestroyEnemy, IsBoss ? Kinds::Boss : Kinds::Ship);
-    EnemyWavesManager::Instance()->AddKillReward(Ship());
+    CreditKill(Ship(), IsBoss ? Kinds::Boss : Kinds::Ship);
 
     const Ref<IBattleCamera> camera = IBattleCamera::Current;
     if (IsBoss && camera) _sounds->PlaySound3D("Firework_explosion", camera->Rig().Position());

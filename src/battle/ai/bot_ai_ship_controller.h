@@ -9,7 +9,6 @@
 namespace ironwake {
 
 class CalculatorModule;
-class ChallengesController;
 class Definitions;
 class IBattleSounds;
 
@@ -37,7 +36,6 @@ private:
     Injected<Definitions> _defs;
     Injected<CalculatorModule> _calculatorModule;
     Injected<IBattleSounds> _sounds;
-    Injected<ChallengesController> _challengesController;
 };
 
 }  // namespace ironwake

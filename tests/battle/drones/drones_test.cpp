@@ -1,0 +1,145 @@
+#include "battle/damage/entity_effects.h"
+#include "battle/drones/drone_controller.h"
+#include "battle/drones/drone_movement_controller.h"
+#include "battle/drones/tactic_base.h"
+#include "foundation/resources/caches.h"
+#include "shared_logic/modules/money_module.h"
+#include "support/gunnery_test.h"
+
+namespace ironwake {
+namespace {
+
+class DronesTest : public GunneryTest {
+protected:
+    static std::vector<Ref<DroneController>> Drones() { return Scenes::FindAll<DroneController>(); }
+
+    static Ref<DroneController> Buy(const std::string& entity) {
+        Upgrade(entity + "Count");
+        Disarm(Player());
+        return Drones().at(Drones().size() - 1);
+    }
+
+    static Ref<DroneController> SpawnEnemyDrone(const std::string& defId) {
+        const Ref<SceneObject> original = Caches::Drones().Get(Get<Definitions>().EnemyWaveDefs.At(defId).ModelId);
+        const Vec3 position = Player().Object().Position() + Vec3(-30, 5, 0);
+        const auto drone = Instantiate(original, position, Quat())->GetComponent<DroneController>();
+        drone->UseAiModel(nullptr, defId);
+        Waves().EnemiesDamageableList.Add(drone);
+        return drone;
+    }
+};
+
+TEST_F(DronesTest, HuntersWaitByTheShipThenWorkThroughTheEnemiesAndComeBack) {
+    for (const std::string entity : {"LaserDrone", "MachinegunDrone"}) {
+        SCOPED_TRACE(entity);
+        const Ref<DroneController> drone = Buy(entity);
+        const auto isHome = [&] { return Distance(drone->Object().Position(), Player().Object().Position()) < 15; };
+        RunFor(3);
+        EXPECT_FALSE(drone->InAction());
+        EXPECT_TRUE(isHome());
+
+        const Ref<Damagable> first = SpawnTarget(30);
+        const Ref<Damagable> second = SpawnTarget(30);
+        EXPECT_TRUE(RunUntil([&] { return !first && !second; }, 20));
+        EXPECT_TRUE(RunUntil(isHome, 6));
+        EXPECT_EQ(Effects.Showing(), 0);
+        SharedLogicCommand::GenerationModule::EndGeneration();
+        RunFrames(1);
+    }
+}
+
+TEST_F(DronesTest, SupportDronesMendHullAndArmourAndTheMinerEarns) {
+    const Ref<DroneController> healer = Buy("HealDrone");
+    const Ref<DroneController> armorer = Buy("RepairDrone");
+    Buy("MiningDrone");
+    const BigInteger coins = Get<MoneyModule>().Soft();
+    RunFor(1);
+
+    Player().SetHealthInfo({.Health = 1e6, .Armor = 1e6}, false);
+    const double health = Player().Health;
+    const double armor = Player().Armor;
+    RunFor(10);
+    EXPECT_GT(Player().Health - health, healer->Power * 6);
+    EXPECT_GT(Player().Armor - armor, armorer->Power * 6);
+    EXPECT_EQ(Sent<RewardModule_AddMiningReward>(), 2);
+    EXPECT_GT(Get<MoneyModule>().Soft(), coins);
+}
+
+TEST_F(DronesTest, TheShipHasAsManyAsWereBoughtThroughLossesAndAChangeOfShipUntilItSinks) {
+    Upgrade("HealDroneCount", 2);
+    ASSERT_EQ(Drones().size(), 2);
+    const Ref<DroneController> survivor = Drones()[1];
+    const double power = survivor->Power;
+    Drones()[0]->SetHealth(0);
+    survivor->SetHealth(1);
+    Upgrade("HealDronePower");
+    EXPECT_GT(survivor->Power, power);
+    EXPECT_EQ(Loss(*survivor), 0);
+
+    Upgrade("LaserDroneCount");
+    RunFor(9.5);
+    EXPECT_EQ(Drones().size(), 2);
+    RunFor(1);
+    EXPECT_EQ(Drones().size(), 3);
+
+    EquipShip("ship_vanguard");
+    RunFor(1);
+    EXPECT_EQ(Drones().size(), 3);
+
+    Player().SetHealth(0);
+    RunFrames(1);
+    Ui.AnswerAll();
+    RunFor(11);
+    EXPECT_EQ(Drones().size(), 0);
+    EXPECT_EQ(Effects.Showing(), 0);
+}
+
+TEST_F(DronesTest, TheHeavyLaserLeavesItsTargetWeakened) {
+    const Ref<DroneController> drone = Buy("LaserDrone");
+    drone->Effects.AddEffect(std::make_unique<EffectHeavyLaser>(0.5));
+    const Ref<Damagable> target = SpawnTarget();
+    ASSERT_TRUE(RunUntil([&] { return Loss(*target) > 0; }, 10));
+    EXPECT_EQ(target->Effects.ApplyGainedDamageBonus(10), 15);
+}
+
+TEST_F(DronesTest, AScoutStrafesThePlayerUntilItIsShotDownAndAStrikerExplodesOnce) {
+    Disarm(Player());
+    MakeUnsinkable(Player());
+    const Ref<DroneController> striker = SpawnEnemyDrone("striker_2_7");
+    int deaths = 0;
+    striker->OnDestroyed.Add([&](auto) { ++deaths; });
+    ASSERT_TRUE(RunUntil([&] { return !striker; }, 15));
+    EXPECT_EQ(Ui.HitsOnPlayer, 1);
+    EXPECT_EQ(deaths, 1);
+
+    const Ref<DroneController> scout = SpawnEnemyDrone("scout_1_5");
+    EXPECT_TRUE(RunUntil([&] { return Ui.HitsOnPlayer > 10; }, 10));
+    Arm(Player(), "turret_1");
+    EXPECT_TRUE(RunUntil([&] { return !scout; }, 4));
+}
+
+TEST_F(DronesTest, ADroneKeepsItsSpeedLimitAndAPatrolWithoutWaitsMovesOnOnceAFrame) {
+    const Ref<DroneController> drone = Buy("MiningDrone");
+    drone->Object().SetPosition({-50, 5, 0});
+    float topSpeed = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            topSpeed = std::max(topSpeed, Length(drone->GetComponent<IMovement>()->GetVelocity()));
+            return drone->DistanceToTarget() < 5;
+        },
+        20));
+    EXPECT_NEAR(topSpeed, drone->Model.MaxVelocity, 1e-3);
+
+    struct Restless final : TacticBase {
+        using TacticBase::TacticBase;
+        bool IsDroneInPosition() const override { return true; }
+        float GetPatrolWaitTime() const override { return 0; }
+        void UpdateTargetPosition() override { ++Stations; }
+        int Stations = 0;
+    } tactic(Player(), *drone);
+    for (int frame = 0; frame < 3; ++frame) tactic.Update();
+    EXPECT_EQ(tactic.Stations, 3);
+}
+
+}  // namespace
+}  // namespace ironwake
