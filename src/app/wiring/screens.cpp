@@ -1,10 +1,13 @@
 #include "app/wiring/wiring.h"
+#include "engine/canvas/drawing/sprite.h"
+#include "screens/progression/mutation_icons.h"
 #include "screens/rewards/chest_reward_dialog.h"
 
 namespace ironwake::Wiring {
 
 void RegisterScreens(Container& container) {
     container.RegisterSingleton<IChestAdOffer, ChestAdOffer>();
+    RegisterEngineScriptableObject<MutationIcons>(container);
 }
 
 void StartScreens(Container&) {}
