@@ -16,12 +16,13 @@ public:
 
     std::shared_ptr<const HttpTransfer> Send(HttpRequest request) override;
 
+    // Moves the transfers on. Every frame does so by itself.
+    void Poll();
+
 private:
     class Connection;
 
     // Moves every transfer on as far as it can go without waiting, once a frame.
-    void Poll();
-
     std::unique_ptr<void, void (*)(void*)> _multi;
     std::list<Connection> _connections;
     Subscription _polling;

@@ -64,7 +64,7 @@ std::string ServerLog::ServerLogPath() {
 
 // The queue file is read before anything can be saved over it.
 void ServerLog::Wake() {
-    if (_config->LogCollectEngineErrors) Object().AddComponent<ServerLogEngineErrorsHandler>(GameName);
+    if (_config->LogCollectEngineErrors) Object().AddComponent<ServerLogEngineErrorsHandler>();
     if (_config->LogServerEnabled) TryToRestoreMessagesFromPrevSession();
 }
 

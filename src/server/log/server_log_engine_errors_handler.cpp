@@ -4,10 +4,12 @@
 #include "engine/platform/http.h"
 #include "foundation/config/config.h"
 #include "serialization/json_walker.h"
+#include "server/log/server_log.h"
 
 namespace ironwake {
 
 void ServerLogEngineErrorsHandler::Start() {
+    _logMessagesGroup.Game = GetComponent<ServerLog>()->GameName;
     WhileAlive(Log::OnMessage(), [this](LogLevel level, std::string_view message) {
         if (level >= LogLevel::Error) _logMessagesGroup.Errors.emplace_back(message);
     });

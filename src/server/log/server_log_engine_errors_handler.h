@@ -25,9 +25,6 @@ struct LogErrorsPack {
 
 // Sends the console's errors to the log server to be counted. Whether they arrive is of no concern.
 class ServerLogEngineErrorsHandler final : public Component {
-public:
-    explicit ServerLogEngineErrorsHandler(std::string gameName) : _logMessagesGroup{std::move(gameName)} {}
-
 private:
     void Start() override;
     Routine SendLoop();

@@ -3,15 +3,11 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/assets/component_type.h"
-#include "engine/platform/application.h"
-#include "engine/platform/http_client.h"
 #include "engine/scene/time.h"
-#include "foundation/config/config.h"
 #include "foundation/di/container_extensions.h"
 #include "foundation/runtime/update_provider.h"
 #include "serialization/message_pack.h"
 #include "server/link/request_queue.h"
-#include "shared_logic/client/definitions_container.h"
 #include "shared_logic/signing/message_coder.h"
 
 namespace ironwake {
@@ -42,12 +38,8 @@ void RequestQueueBenchmark::Start() {
 }
 
 void RequestQueueBenchmark::InitTestContainer() {
-    ContainerHolder::SetContainer(std::make_unique<Container>());
     Container& container = ContainerHolder::Container();
-    RegisterConfig(container, App().Options().ConfigFile);
-    RegisterDefinitions(container);
     RegisterEngineSingleton<UpdateProvider>(container);
-    container.RegisterCustom<IHttpClient>([] { return &Global<HttpClient>(); });
     container.RegisterSingleton<RequestQueue>();
 }
 

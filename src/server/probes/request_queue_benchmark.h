@@ -9,7 +9,7 @@ namespace ironwake {
 class RequestQueue;
 
 // A load test of the game server: replays the requests that a run with DebugWriteRequestsOnDisk has recorded, pass
-// after pass, and logs how long that took. It takes over the global container, so it needs a scene of its own.
+// after pass, and logs how long that took. It brings its own request queue, so it needs a scene of its own.
 class RequestQueueBenchmark final : public Component {
 public:
     static void Fields(auto& self, auto&& field) { field("passes", self._passes); }
