@@ -137,8 +137,8 @@ Routine ShipFactory::SpawnBotShip(std::shared_ptr<EnemyState> shipState, Observe
 }
 
 void ShipFactory::SpawnPlayerCamera(ShipController& shipController) {
-    const Ref<SceneObject> camera = LoadTemplate("Prefabs/Camera/IronwakeCamera");
-    if (camera) Instantiate(camera, shipController.CameraShipView->CameraPoints.at(0));
+    const Ref<SceneObject> camera = RequireTemplate("Prefabs/Camera/IronwakeCamera");
+    Instantiate(camera, shipController.CameraShipView->CameraPoints.at(0));
 }
 
 void ShipFactory::ConnectCamera(ShipController& shipController, SceneObject& camera) {
