@@ -50,7 +50,21 @@ void Projectile::PhysicsStep() {
 
 void Projectile::Step() {
     UpdatePosition();
-    RaycastStep();
+    if (_lifetimeTimer > 0 || !StrikeAtPointBlank()) RaycastStep();
+}
+
+// With a boss alongside, the first step already ends inside its hull, where no cast would find it.
+bool Projectile::StrikeAtPointBlank() {
+    if (!PossibleTarget) return false;
+    const Vec3 position = Object().Position();
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(position, 0, LayersAndTags::Masks().Damagable)) {
+        if (!collider->Object().IsWithin(PossibleTarget->Object())) continue;
+        ProjectileHitInfo.Position = position;
+        ProjectileHitInfo.Normal = -Object().Forward();
+        PerformHit(*PossibleTarget, false);
+        return true;
+    }
+    return false;
 }
 
 Vec3 Projectile::HomingStep() const {

@@ -70,6 +70,7 @@ private:
     void OnEnable() override;
     void PhysicsStep() override;
 
+    bool StrikeAtPointBlank();
     void MoveTo(const RaycastHit& hit);
     void Deliver(IHitable* target, bool shield);
 

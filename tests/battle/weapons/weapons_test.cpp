@@ -13,10 +13,9 @@ using testing::ElementsAre;
 
 class WeaponsTest : public GunneryTest {
 protected:
-    // A shell of the player's, with no target to home on.
-    static Projectile& FireShell(Vec3 from, Vec3 velocity) {
+    static Projectile& FireShell(Vec3 from, Vec3 velocity, Ref<Damagable> target = {}) {
         Projectile& shell = Get<ProjectilePool>().GetProjectile("shell", from, Quat());
-        shell.Init(nullptr, Vec3(0), velocity, Get<Definitions>().WeaponStatsIronwakes.At("turret_1"),
+        shell.Init(target, Vec3(0), velocity, Get<Definitions>().WeaponStatsIronwakes.At("turret_1"),
                    HitInfo(EffectType::Big, 10, DamageDealerType::Ship), kPlayerTeam);
         return shell;
     }
@@ -120,6 +119,14 @@ TEST_F(WeaponsTest, AShotPassesItsOwnSideAndEndsInTheSeaOrOnLand) {
     RunFor(1);
     EXPECT_EQ(Player().Health + Player().Armor, health);
     EXPECT_THAT(Effects.SceneryHits, ElementsAre("Water", "SnowHit"));
+}
+
+TEST_F(WeaponsTest, AShellFiredAtPointBlankStillHits) {
+    Disarm(Player());
+    const Ref<ShipController> target = SpawnTarget();
+    FireShell(target->GetShootingPoint(0.5f) + target->Object().Right() * 2.0f, -target->Object().Right(), target);
+    RunFrames(1);
+    EXPECT_EQ(Loss(*target), 10);
 }
 
 TEST_F(WeaponsTest, ProjectilesAreReusedOnceTheyAreOldOrTheGenerationHasEnded) {
