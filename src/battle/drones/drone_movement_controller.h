@@ -36,20 +36,20 @@ public:
     Vec3 TargetViewPosition{0};
 
     // Accelerations. The lift must exceed gravity.
-    float Gravity = 8;
-    float LiftPower = 28;
-    float MovePower = 16;
+    float Gravity = 14;
+    float LiftPower = 45;
+    float MovePower = 11;
     float MaxVelocity = 10;
 
     // How quickly the throttles follow their orders, and the seconds that the body takes to follow.
     float LiftThrottleDamping = 8;
     float MoveThrottleDamping = 6;
-    float TiltAnimationSmoothing = 0.3f;
+    float TiltAnimationSmoothing = 0.5f;
     float TurnAnimationSmoothing = 0.2f;
 
     // The exhaust, which is stretched along y by the force times `ThrustMult`.
     Ref<SceneObject> ThrustView;
-    float ThrustMult = 0.06f;
+    float ThrustMult = 0.05f;
 
     Vec3 Velocity{0};
 
