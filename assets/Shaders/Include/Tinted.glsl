@@ -8,6 +8,8 @@ uniform vec2 _Tiling = vec2(1, 1);
 uniform vec2 _Scroll = vec2(0, 0);  // texture lengths a second
 // How much of the background an additive thing hides. With none, every colour turns white against a bright sky.
 uniform float _Cover = 0;
+// How white an additive thing burns where it is densest.
+uniform float _Core = 0;
 
 varying vec4 vColor;
 varying vec2 vUv;
@@ -33,7 +35,8 @@ void main() {
     if (fragColor.a < 0.5) discard;
 #endif
 #ifdef ADDITIVE
-    fragColor = vec4(fragColor.rgb, _Cover) * fragColor.a;
+    float heat = fragColor.a * fragColor.a;
+    fragColor = vec4(mix(fragColor.rgb, vec3(1.0), _Core * heat * heat), _Cover) * fragColor.a;
 #else
     fragColor.rgb = mix(fragColor.rgb, _FogColor, vHaze);
 #endif

@@ -3,6 +3,7 @@
 #include "presentation/audio/audio_system.h"
 #include "presentation/audio/audio_track.h"
 #include "presentation/audio/scene_audio_manager.h"
+#include "presentation/effects/visual_effect_helper.h"
 #include "presentation/environment/environment_scene_manager.h"
 
 namespace ironwake::Wiring {
@@ -12,6 +13,7 @@ void RegisterPresentation(Container& container) {
     RegisterSceneService<AudioTrackScheduler>(container);
     RegisterSceneService<SceneAudioManager>(container);
     RegisterSceneService<AudioSystem, IBattleSounds>(container);
+    container.RegisterSingleton<IBattleEffects, VisualEffectHelper>();
     RegisterSceneService<EnvironmentSceneManager, IBattleEnvironment>(container);
 }
 

@@ -71,9 +71,11 @@ void AppendParticleQuads(MeshBuilder& builder, std::span<const Particle> particl
             width * look.Aspect * look.HeightOverLife.Evaluate(progress) + look.Stretch * Length(particle.Velocity);
         const Vec3 position = MultiplyPoint(toWorld, particle.Position);
         const Axes axes = AxesOf(particle, position, look.Facing, toWorld, viewpoint);
+        const float shownScale =
+            std::min(scale, look.MaxApparentSize * Distance(position, viewpoint.Position) / particle.StartSize);
         const Vec2 cell = SheetCell(particle, look);
         for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-            const Vec2 offset = (corner - look.Pivot) * Vec2(width, height) * scale;
+            const Vec2 offset = (corner - look.Pivot) * Vec2(width, height) * shownScale;
             builder.Vertices.push_back({.Position = position + axes.Across * offset.x + axes.Along * offset.y,
                                         .Color = color,
                                         .Uv = (cell + corner) * frameSize});

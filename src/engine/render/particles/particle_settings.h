@@ -137,6 +137,9 @@ struct ParticleLook {
     float Aspect = 1;
     // Seconds of travel that are added to the height, when facing along the velocity.
     float Stretch = 0;
+    // Close to the eye a particle shrinks, so that its size at birth is at most this share of its distance. An effect
+    // can then be bold from afar without filling the screen of somebody beside it.
+    float MaxApparentSize = kInfinity;
     // The point of the picture that sits on the particle.
     Vec2 Pivot{0.5f};
     // A sprite sheet runs once in a life, row by row from the top left, unless each particle keeps a random frame.
@@ -151,6 +154,7 @@ struct ParticleLook {
         field("facing", self.Facing);
         field("aspect", self.Aspect);
         field("stretch", self.Stretch);
+        field("maxApparentSize", self.MaxApparentSize);
         field("pivot", self.Pivot);
         field("columns", self.Columns);
         field("rows", self.Rows);
