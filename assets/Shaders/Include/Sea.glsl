@@ -44,11 +44,10 @@ vec3 BodyColor(float depth) {
     return mix(shoal, _WaterColor.rgb, clamp(depth * 2.5 - 1.4, 0.0, 1.0));
 }
 
-// Sparks where a wavelet throws the sun into the eye. A second sun opposite lights the waves that the player faces.
-float Glitter(vec3 mirrored) {
-    float along = dot(mirrored.xz, _SunDirection.xz);
-    float aim = abs(along) + mirrored.y * _SunDirection.y;
-    return smoothstep(0.988, 0.998, aim) * (along > 0.0 ? 1.0 : 0.55);
+// How well a wavelet throws the sun into the eye. A second sun, opposite, lights the waves that the player faces.
+float SunPath(vec3 mirrored) {
+    float aim = abs(dot(mirrored.xz, _SunDirection.xz)) + mirrored.y * _SunDirection.y;
+    return clamp(aim * 12.0 - 11.0, 0.0, 1.0);
 }
 
 void main() {
@@ -69,23 +68,30 @@ void main() {
     float fresnel = grazing * grazing;
     fresnel *= fresnel * fresnel;
 
+    // The backs of the waves catch the sky in crisp dabs, and their fronts look into the deep.
+    float lean = dot(tilt, toEye.xz * 0.7 - _SunDirection.xz * 0.4);
+    float dabs = smoothstep(0.035, 0.055, -lean) * 0.06 + smoothstep(0.11, 0.13, -lean) * 0.11;
     float foam = max(texture(_FoamBuffer, screen).r, 1.0 - water.a);
-    vec3 color = BodyColor(water.g * (1.0 - foam * 0.7));
-    color *= 1.0 + dot(tilt, _SunDirection.xz) * 0.35;
+    vec3 color = BodyColor(water.g * (1.0 - foam * 0.75)) * (1.0 - lean * 0.7);
+    float gloss = (0.02 + fresnel * 0.6 + dabs) * min(water.g * 1.6 + 0.2, 1.0);
 
 #ifdef MIRROR
     // The mirrored sky has no alpha. Ships and land show at every angle, which also grounds them when seen from above.
-    vec2 bend = vec2(tilt.x * toEye.z - tilt.y * toEye.x, dot(tilt, toEye.xz) * 2.0) * (0.02 + toEye.y * 0.1);
+    vec2 bend = vec2(tilt.x * toEye.z - tilt.y * toEye.x, dot(tilt, toEye.xz) * 2.5) * (0.03 + toEye.y * 0.07);
     vec4 mirror = texture(_ReflectionBuffer, screen + bend);
-    vec3 reflected = mirror.rgb * mix(vec3(0.86, 0.95, 1.0), vec3(0.55, 0.72, 0.8), mirror.a);
-    color = mix(color, reflected, 0.04 + fresnel * 0.6 + mirror.a * 0.28);
+    color *= 1.0 - mirror.a * toEye.y * 0.55;
+    vec3 reflected = mix(mirror.rgb * vec3(0.8, 0.92, 0.96) + 0.12, mirror.rgb * vec3(0.7, 0.86, 0.95), mirror.a);
+    color = mix(color, reflected, gloss + mirror.a * 0.14);
 #else
-    color = mix(color, _SkyColor * vec3(0.8, 0.95, 1.0), 0.04 + fresnel * 0.6);
+    color = mix(color, _SkyColor * vec3(0.8, 0.95, 1.0), gloss);
 #endif
 
-    color += _SunColor * Glitter(normal * (2.0 * facing) - toEye);
-    float lace = smoothstep(0.0, 0.22, foam * 1.25 + ripples.b - 1.0) * min(foam * 3.0, 1.0);
-    color = mix(color, _FoamColor.rgb, lace * 0.92);
+    float sunPath = SunPath(normal * (2.0 * facing) - toEye);
+    float sparks = smoothstep(1.52, 1.6, sunPath * sunPath + ripples.a);
+    color += _SunColor * (sunPath * sunPath * 0.07 + sparks * 0.9);
+
+    float lace = smoothstep(0.0, 0.3, foam * 1.05 + ripples.b - 0.95) * min(foam * 2.5, 1.0);
+    color = mix(color, _FoamColor.rgb, lace * 0.9);
     fragColor = vec4(mix(color, _FogColor, vHaze), 1.0);
 }
 #endif

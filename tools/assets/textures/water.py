@@ -29,9 +29,10 @@ def normal_main():
 
 
 def normal_detail():
-    """Blue holds the foam's pattern instead, which saves the sea a texture read."""
+    """Blue holds the foam's pattern instead, and alpha that of the sun's sparks, which saves the sea texture reads."""
     ripples = _waves(2, 9, 60, wind=-0.7)
     ripples[..., 2] = foam()
+    ripples[..., 3] = 0.4 + 0.16 * clouds(9, SIZE, 60, 130)
     return ripples
 
 
@@ -45,7 +46,7 @@ def lace(seed, size, count):
 
 
 def foam():
-    return 0.55 * lace(3, SIZE, 70) + 0.35 * lace(5, SIZE, 260) + 0.08 + 0.07 * clouds(7, SIZE, 3, 60, 1.2)
+    return 0.45 * lace(3, SIZE, 170) + 0.3 * lace(5, SIZE, 800) + 0.14 + 0.11 * clouds(7, SIZE, 4, 90, 1.2)
 
 
-WATER = [normal_main, normal_detail, foam]
+WATER = [normal_main, normal_detail]

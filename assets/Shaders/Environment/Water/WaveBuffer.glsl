@@ -39,7 +39,7 @@ void main() {
     float depth = smoothstep(0.15, 1.0, chart) * (0.8 - height * 0.33);
     float breakers = abs(fract(offshore * 0.22 + fract(_Time * 0.2)) - 0.5) * 2.0;
     float surf = smoothstep(7.0, 0.0, offshore) * (0.55 + 0.45 * breakers);
-    float whitecap = smoothstep(0.3, 0.75, height) * _Whitecaps;
+    float whitecap = smoothstep(0.4, 0.8, height) * _Whitecaps;
     fragColor = vec4(tilt.x * 0.5 + 0.5, depth, tilt.y * 0.5 + 0.5, 1.0 - max(surf, whitecap));
 }
 #endif

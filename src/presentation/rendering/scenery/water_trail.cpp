@@ -7,6 +7,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/ribbons/trail_renderer.h"
+#include "engine/scene/time.h"
 
 namespace ironwake {
 namespace {
@@ -14,11 +15,19 @@ namespace {
 constexpr float kFoamHeight = 0.02f;
 constexpr float kSunkenHeight = -1;
 
+constexpr float kSlowestWakeSpeed = 0.1f;
+constexpr float kFullWakeSpeed = 1;
+constexpr float kWakeFadeSeconds = 2;
+
 // How far the collar's sheet reaches beyond the hull, before the ship is scaled.
 constexpr float kCollarMargin = 1.8f;
 
 bool IsAfloat(const SceneObject& ship) {
     return ship.Position().y > kSunkenHeight;
+}
+
+float Headway(const SceneObject& ship) {
+    return Dot(ship.GetComponent<RigidBody>()->Velocity, ship.Forward());
 }
 
 }  // namespace
@@ -38,6 +47,11 @@ void WaterTrail::Update() {
     const SceneObject& ship = *Object().Parent();
     _TrailRenderer->IsDrawn = IsAfloat(ship) && IsHullVisible();
     Object().SetPose(WithY(ship.TransformPoint(_placeOnShip), kFoamHeight), LookRotation(-kUp, kForward));
+
+    // A ship that only bobs on the spot leaves nothing.
+    const float strength = InverseLerp(kSlowestWakeSpeed, kFullWakeSpeed, std::abs(Headway(ship)));
+    _strength = MoveTowards(_strength, strength, Time::Delta() / kWakeFadeSeconds);
+    _TrailRenderer->OwnMaterial()->SetFloat("_Strength", _strength);
 }
 
 bool WaterTrail::IsHullVisible() const {
@@ -60,7 +74,7 @@ void HullFoam::LateUpdate() {
     const Vec3 middle = Lerp(_bow->Position(), _stern->Position(), 0.5f);
     Object().SetPose(WithY(middle, kFoamHeight), LookRotation(Flat(ship.Forward())));
     _sheet->IsDrawn = IsAfloat(ship);
-    _sheet->OwnMaterial()->SetFloat("_Speed", Dot(_ship->GetComponent<RigidBody>()->Velocity, ship.Forward()));
+    _sheet->OwnMaterial()->SetFloat("_Speed", Headway(ship));
 }
 
 }  // namespace ironwake

@@ -19,6 +19,7 @@ private:
     Ref<TrailRenderer> _TrailRenderer;
     Ref<SceneObject> _hull;
     Vec3 _placeOnShip{0};
+    float _strength = 0;
 };
 
 // The collar of foam around a ship, on a child of the ship: a sheet that takes the hull's size, and whose bow wave
