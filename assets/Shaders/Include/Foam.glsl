@@ -13,7 +13,9 @@ varying float vOpacity;
 void main() {
     vUv = aUv;
     vOpacity = aColor.a;
-    gl_Position = ClipPosition(WorldPosition());
+    // Level with the swell's mean, or from the deck a ship's foam would be seen behind it.
+    vec3 world = WorldPosition();
+    gl_Position = ClipPosition(vec3(world.x, -0.2, world.z));
 }
 #endif
 

@@ -47,7 +47,7 @@ vec3 BodyColor(float depth) {
 // How well a wavelet throws the sun into the eye. A second sun, opposite, lights the waves that the player faces.
 float SunPath(vec3 mirrored) {
     float aim = abs(dot(mirrored.xz, _SunDirection.xz)) + mirrored.y * _SunDirection.y;
-    return clamp(aim * 12.0 - 11.0, 0.0, 1.0);
+    return clamp(aim * 3.0 - 2.0, 0.0, 1.0);
 }
 
 void main() {
@@ -87,11 +87,15 @@ void main() {
 #endif
 
     float sunPath = SunPath(normal * (2.0 * facing) - toEye);
-    float sparks = smoothstep(1.52, 1.6, sunPath * sunPath + ripples.a);
-    color += _SunColor * (sunPath * sunPath * 0.07 + sparks * 0.9);
+    float glare = sunPath * sunPath;
+    glare *= glare * glare;
+    float sparks = smoothstep(1.0, 1.06, sunPath * 0.26 + glare * 0.14 + dabs * 0.45 + ripples.a);
+    color += _SunColor * (glare * glare * 0.09 + sparks * 0.85);
 
-    float lace = smoothstep(0.0, 0.3, foam * 1.05 + ripples.b - 0.95) * min(foam * 2.5, 1.0);
-    color = mix(color, _FoamColor.rgb, lace * 0.9);
+    // Foam shows first along the threads of its pattern, and is thinner in the holes even where it covers all.
+    float froth = foam + ripples.b;
+    float lace = smoothstep(0.86, 1.02, froth) * min(foam * 2.5, 1.0) * min(froth * 0.62 + 0.05, 1.0);
+    color = mix(color, _FoamColor.rgb, max(lace, foam * foam * 0.5));
     fragColor = vec4(mix(color, _FogColor, vHaze), 1.0);
 }
 #endif

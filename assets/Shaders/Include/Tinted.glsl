@@ -21,6 +21,9 @@ void main() {
     vColor = aColor * _TintColor;
     vUv = aUv * _Tiling + fract(_Scroll * _Time);
     vHaze = Haze(world);
+#ifdef NEAR_FADE
+    vColor.a *= smoothstep(NEAR_FADE * 0.5, NEAR_FADE, distance(world, _CameraPosition));
+#endif
 #ifdef ADDITIVE
     vColor.a *= 1.0 - vHaze;
 #endif

@@ -15,6 +15,6 @@ void main() {
     float bowWave = min(abs(_Speed) * 0.4, 1.0) * smoothstep(-0.2, 0.7, along);
     float lapping = sin(place.y * 1.7 + fract(_Time * 0.35) * 6.2831853);
     float nearness = max(1.0 - gap / (1.0 + lapping * 0.15 + bowWave * 0.6), 0.0);
-    fragColor = Foam(nearness * (0.72 + bowWave * 0.3));
+    fragColor = Foam(nearness * (0.8 + bowWave * 0.2));
 }
 #endif
