@@ -37,7 +37,7 @@ std::optional<Key> FromKeyboard(const SDL_KeyboardEvent& key) {
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_KP_MINUS: return Key::KeypadMinus;
         case SDL_SCANCODE_E: return Key::E;
-        default: return std::nullopt;
+        default: return Key::Other;
     }
 }
 

@@ -116,6 +116,10 @@ bool Input::GetKeyDown(Key key) {
     return std::ranges::count(State().KeysDown, key) > 0;
 }
 
+bool Input::AnyKeyDown() {
+    return !State().KeysDown.empty();
+}
+
 const std::string& Input::TypedText() {
     return State().Typed;
 }

@@ -9,7 +9,7 @@
 namespace ironwake {
 
 // The keys that the game listens to. Escape is the back key.
-enum class Key { Escape, Enter, Backspace, KeypadMinus, E };
+enum class Key { Escape, Enter, Backspace, KeypadMinus, E, Other };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -75,6 +75,7 @@ Vec2 WheelDelta();
 
 // True in the frame in which the key went down.
 bool GetKeyDown(Key key);
+bool AnyKeyDown();
 const std::string& TypedText();
 
 // Queues an event for the next frame.

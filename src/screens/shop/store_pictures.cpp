@@ -1,0 +1,24 @@
+#include "screens/shop/store_pictures.h"
+
+#include "engine/canvas/drawing/sprite.h"
+#include "engine/canvas/graphics/image.h"
+
+namespace ironwake {
+namespace {
+
+void ShowPicture(Image& image, const std::string& path) {
+    image.SetSprite(Sprite::Find(path));
+    image.SetEnabled(image.GetSprite() != nullptr);
+}
+
+}  // namespace
+
+void ShowShipPicture(Image& image, const std::string& shipId) {
+    ShowPicture(image, "Prefabs/Ships/" + shipId + "/Preview");
+}
+
+void ShowCaptainPortrait(Image& image, const std::string& captainId) {
+    ShowPicture(image, "Textures/Captains/" + captainId);
+}
+
+}  // namespace ironwake

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The pictures of ships and captains. An image whose picture is missing shows nothing.
+namespace ironwake {
+
+class Image;
+
+void ShowShipPicture(Image& image, const std::string& shipId);
+void ShowCaptainPortrait(Image& image, const std::string& captainId);
+
+}  // namespace ironwake
