@@ -1,12 +1,16 @@
 #include "app/wiring/wiring.h"
 #include "engine/canvas/drawing/sprite.h"
+#include "screens/battle_ui_bridge.h"
 #include "screens/progression/mutation_icons.h"
 #include "screens/rewards/chest_reward_dialog.h"
 #include "screens/shop/inventory/inventory_looks.h"
+#include "screens/upgrades/upgrade_icons.h"
 
 namespace ironwake::Wiring {
 
 void RegisterScreens(Container& container) {
+    container.RegisterSingleton<IBattleUi, BattleUiBridge>();
+    RegisterEngineScriptableObject<UpgradeIcons>(container);
     container.RegisterSingleton<IChestAdOffer, ChestAdOffer>();
     RegisterEngineScriptableObject<MutationIcons>(container);
     RegisterEngineScriptableObject<InventoryRarityColors>(container);

@@ -1,0 +1,82 @@
+#include "ui/hud/wave_info_ui.h"
+
+#include "battle/flow/enemy_waves_manager.h"
+#include "battle/stage/curves_list.h"
+#include "engine/assets/component_type.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/scene/time.h"
+#include "foundation/localization/localization.h"
+#include "foundation/localization/localized_string.h"
+#include "shared_logic/modules/enemy_waves_module.h"
+#include "shared_logic/modules/generation_module.h"
+#include "shared_logic/modules/map_module.h"
+
+namespace ironwake {
+
+REGISTER_COMPONENT(WaveInfoUi);
+
+void WaveInfoUi::Wake() {
+    _bossInfo->Alpha = 0;
+    WhileAlive(_localization->OnChangeLocale, &WaveInfoUi::ShowAll);
+}
+
+void WaveInfoUi::OnEnable() {
+    WhileEnabled(_mapModule->OnSetNewLocation, &WaveInfoUi::SetWaveTxt);
+    WhileEnabled(_generationModule->OnGenerationStarted, &WaveInfoUi::UpdateStartWaveInfo);
+    StartRoutine(FollowWaves());
+}
+
+Routine WaveInfoUi::FollowWaves() {
+    while (!EnemyWavesManager::Instance()) co_await NextFrame();
+
+    EnemyWavesManager& waves = *EnemyWavesManager::Instance();
+    WhileEnabled(waves.SubWaveStarted, &WaveInfoUi::SetSubWaveInfo);
+    WhileEnabled(waves.WaveCompleted, &WaveInfoUi::UpdateStartWaveInfo);
+    WhileEnabled(waves.WaveBossSpawned, &WaveInfoUi::ShowBossInfo);
+    ShowAll();
+}
+
+void WaveInfoUi::ShowAll() {
+    SetSubWaveInfo(_enemyWavesModule->GetCurrentNumSubWave());
+    SetPacksInfo();
+}
+
+void WaveInfoUi::UpdateStartWaveInfo() {
+    SetSubWaveInfo(1);
+    SetPacksInfo();
+}
+
+void WaveInfoUi::SetSubWaveInfo(int subWave) {
+    _subwaveLabel->SetText(LocalizedString::GetValue("Wave") + " " + std::to_string(subWave));
+}
+
+void WaveInfoUi::SetPacksInfo() {
+    _waveLabel->SetText(std::to_string(_mapModule->GetAllComplitedWavesInGenerate() + 1));
+    SetWaveTxt();
+}
+
+void WaveInfoUi::SetWaveTxt() {
+    const char* key = _mapModule->IsReachedPoint() ? "Map/CaptureLabel" : "Map/LeftWay";
+    const int wave = _mapModule->GetAllComplitedWavesInGenerate() + 1;
+    _mapStatusLabel->SetText(LocalizedString::GetValue(key, wave, wave + _mapModule->GetRemainWave()));
+}
+
+void WaveInfoUi::ShowBossInfo(const std::string&, int rank) {
+    for (int star = 0; star < std::ssize(_rankStars); ++star) _rankStars[star]->Object().SetActive(star < rank);
+    _bossBanner.Stop();
+    _bossBanner = StartRoutine(PlayBossBanner());
+}
+
+// In real time, since a boss arrives in slow motion.
+Routine WaveInfoUi::PlayBossBanner() {
+    const Curve alpha = _animationCurves->BossMessageAlphaCurve;
+    for (float timer = 0; timer < alpha.Duration(); timer += Time::UnscaledDelta()) {
+        _bossInfo->Alpha = alpha.Evaluate(timer);
+        co_await NextFrame();
+    }
+    _bossInfo->Alpha = alpha.Evaluate(alpha.Duration());
+}
+
+}  // namespace ironwake
