@@ -48,12 +48,32 @@ TEST_F(ShipAiTest, TheAutopilotSailsItsCircuitAgainAndAgainWellInsideTheBorder) 
     Vec3 last = Player().Object().Position();
     const auto hasSailedTwoRounds = [&] {
         const Vec3 position = Player().Object().Position();
-        degreesSailed += SignedAngle(ToXZ(last), ToXZ(position));
+        degreesSailed -= SignedAngle(ToXZ(last), ToXZ(position));
         last = position;
         return degreesSailed > 720 || Length(position) > 52 || Length(position) < 35;
     };
-    RunUntil(hasSailedTwoRounds, 300);
+    RunUntil(hasSailedTwoRounds, 500);
     EXPECT_GT(degreesSailed, 720) << "It left the circuit at " << last.x << ", " << last.z;
+}
+
+// The gunner cannot turn to starboard. This holds the circuit, the spawn points and the ships' handling together.
+TEST_F(ShipAiTest, EnemiesKeepToThePortBeamThroughLongFights) {
+    MakeUnsinkable(Player());
+    Waves().EnemiesDamageableList.OnAdded.Add([](Ref<Damagable> enemy) { MakeUnsinkable(*enemy); });
+    AwaitEnemy();
+
+    int sightings = 0;
+    int abeam = 0;
+    for (int second = 1; second <= 600; ++second) {
+        RunFor(1);
+        for (const Ref<Damagable>& enemy : Enemies()) {
+            const Vec3 bearing = Player().Object().InverseTransformPoint(enemy->Object().Position());
+            ++sightings;
+            abeam += -bearing.x > std::abs(bearing.z);
+        }
+        if (second % 60 == 0) SharedLogicCommand::EnemyWavesModule::CompleteSubWave();
+    }
+    EXPECT_GT(abeam, sightings * 0.8);
 }
 
 TEST_F(ShipAiTest, AnEnemySailsRoundAnIslandToItsPlaceAndOpensFire) {

@@ -148,13 +148,11 @@ TEST_F(WavesTest, ANewShipTakesOverTheFightEvenIfTheFieldIsClearedMeanwhile) {
     RunFor(25);
 
     EXPECT_EQ(Player().Model.ModelId, "ship_tempest");
-    EXPECT_GT(Distance(Player().Object().Position(), launch), 30);
+    EXPECT_GT(Distance(Player().Object().Position(), launch), 20);
     const Ref<SceneObject> spawnPoints = SpawnSystem::FindFreeSpawnPoint(false)->Object().Parent();
     EXPECT_LT(Length(FromPlayer(*spawnPoints)), 1);
     EXPECT_GT(Dot(spawnPoints->Forward(), Player().Object().Forward()), 0.99f);
-    if (IBattleCamera::Current) {
-        EXPECT_TRUE(IBattleCamera::Current->Rig().IsWithin(Player().Object()));
-    }
+    EXPECT_TRUE(IBattleCamera::Current->Rig().IsWithin(Player().Object()));
 
     Player().SetHealth(0);
     EXPECT_EQ(Sent<GenerationModule_EndGeneration>(), 1);

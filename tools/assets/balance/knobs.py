@@ -19,7 +19,7 @@ SETTINGS = {
     "IdleRewardCoef": 10,
     "MiningDronePeriod": 5,
     "HeavyLaserEffectLifetime": 5,
-    "PlayerEnginePower": 250,
+    "PlayerEnginePower": 135,  # any faster, and the enemies outside the circuit fall astern
     "ChestSpawnPeriod": 30,
     "ChestLifetimeTime": 25,
     # Gems.
