@@ -35,7 +35,7 @@ void Chest::OpenChest() {
 }
 
 void Chest::GetReward() {
-    if (_battleEffects) _battleEffects->PlayOpenChestEffect(Object().Position());
+    _battleEffects->PlayOpenChestEffect(Object().Position());
     _sounds->PlaySound2D("OpenChest");
     if (RewardAction) RewardAction();
 

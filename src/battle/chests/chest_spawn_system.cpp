@@ -71,7 +71,7 @@ Ref<Chest> ChestSpawnSystem::SpawnChest(const ChestsIronwakeDef& chestDef, Vec3 
     const Ref<Chest> chest = object->GetComponent<Chest>();
     chest->ChestId = chestDef.Id;
     object->AddComponent<DestroyObjectAfterTime>()->DestroyTime = static_cast<float>(_settings->ChestLifetimeTime());
-    if (_battleEffects) _battleEffects->ChestRespawnEffect(*object);
+    _battleEffects->ChestRespawnEffect(*object);
     return chest;
 }
 

@@ -250,7 +250,7 @@ void EnemyWavesManager::OnPathComplited(const std::string& mapPointId, int level
 }
 
 void EnemyWavesManager::OnSetNewStartLocation(const std::string& mapPointId) {
-    if (_environment) _environment->ChangeEnvironmentScene(_def->MapPointDefs.At(mapPointId).LocationId);
+    _environment->ChangeEnvironmentScene(_def->MapPointDefs.At(mapPointId).LocationId);
 }
 
 }  // namespace ironwake

@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "battle/chests/chest.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "presentation/camera/ship_camera.h"
 #include "shared_logic/definitions/definitions.h"
 #include "support/battle_test.h"
 
@@ -16,7 +18,22 @@ protected:
             RunFor(1);
             ExpectSoundPoses();
             if (second % 2 == 0 && !Enemies().empty()) Enemies().front()->SetHealth(0);
+            if (const Ref<Chest> chest = Scenes::FindFirst<Chest>(); chest && !NeedsVideo(*chest)) {
+                chest->SafeRaycastClick();
+            }
             Ui.AnswerAll();
+        }
+    }
+
+    static bool NeedsVideo(const Chest& chest) {
+        return Get<Definitions>().ChestsIronwakeDefs.At(chest.ChestId).RequiredAds;
+    }
+
+    // A level of everything, which includes a drone of each kind.
+    static void BuyUpgrades() {
+        Give({.Soft = 1'000'000'000});
+        for (const UpgradeDef& upgrade : Get<Definitions>().UpgradeDefs) {
+            SharedLogicCommand::TemporaryUpgradesModule::Upgrade(upgrade.Id, 1);
         }
     }
 
@@ -45,6 +62,8 @@ TEST_F(SlowBattleSoak, TenMinutesOfFightingSinkingAndChangingShipsLeaveNothingBe
     std::vector<int> objects;
     for (size_t round = 1; round <= 4; ++round) {
         Fight(50);
+        BuyUpgrades();
+        ShipCamera::Instance()->ToGlobalModeBtnOnPress();
         EquipShip(ships[round].Id);
         Fight(50);
         EquipShip(ships[0].Id);
@@ -54,7 +73,11 @@ TEST_F(SlowBattleSoak, TenMinutesOfFightingSinkingAndChangingShipsLeaveNothingBe
 
     EXPECT_GE(Sent<GenerationModule_EndGeneration>(), 4);
     EXPECT_GT(Sent<EnemyWavesModule_CompleteSubWave>(), 60);
+    EXPECT_GT(Sent<ChestsModule_Ironwake_GiveRewardFromChest>(), 5);
+
+    // The pools of shots and effects fill during the first rounds.
     EXPECT_LT(objects.back(), objects[1] * 1.15) << testing::PrintToString(objects);
+    RecordProperty("objects", testing::PrintToString(objects));
 }
 
 }  // namespace

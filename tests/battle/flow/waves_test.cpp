@@ -5,10 +5,13 @@
 #include "battle/stage/battle_camera.h"
 #include "engine/scene/time.h"
 #include "services/analytics/analytics_prefs.h"
+#include "shared_logic/definitions/definitions.h"
+#include "shared_logic/modules/calculator_module.h"
 #include "shared_logic/modules/enemy_waves_module.h"
 #include "shared_logic/modules/generation_module.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/map_module.h"
+#include "shared_logic/modules/money_module.h"
 #include "support/battle_test.h"
 
 namespace ironwake {
@@ -82,6 +85,22 @@ TEST_F(WavesTest, ADroneOrTorpedoThatDiesLastPaysToo) {
     }
     EXPECT_TRUE(hasMetBoth());
     EXPECT_EQ(Sent<EnemyWavesModule_GiveRewardShipKill>(), enemies);
+}
+
+TEST_F(WavesTest, TheGuardOfABossPointIsAGiantWithAPriceOnItsHead) {
+    SharedLogicCommand::MapModule::ChooseNewLocation("map_point_9");
+    while (!Get<MapModule>().IsLastWave()) SharedLogicCommand::MapModule::CompleteWave();
+    MakeUnsinkable(Player());
+    AwaitEnemy();
+    while (!Get<EnemyWavesModule>().IsEndWave()) SharedLogicCommand::EnemyWavesModule::CompleteSubWave();
+
+    const Ref<Damagable> boss = AwaitEnemy();
+    EXPECT_GE(boss->Object().LocalScale().x, 5);
+    const BigInteger coins = Get<MoneyModule>().Soft();
+    const float coeff = Get<Definitions>().BossInPointDefs.At("boss_rustjaw").RewardCoeff;
+    Waves().AddKillReward(*boss);
+    EXPECT_EQ(Get<MoneyModule>().Soft() - coins, Get<CalculatorModule>().GetShipKillReward(coeff));
+    EXPECT_EQ(Waves().AddKillReward(Player()), "");
 }
 
 TEST_F(WavesTest, ShipsThatHaveYetToAppearAreCalledOffWhenTheOthersAreDead) {
