@@ -47,9 +47,11 @@ TEST_F(SeaTest, TheLowLevelDropsTheFineryAndTheHighOneRestoresIt) {
         SCOPED_TRACE(isHigh);
         Get<GameSettings>().MaxGraphics.SetVal(isHigh);
         GameSettings::ApplySettings();
-        const Color sea = Global<FrameRenderer>().Capture().At(400, 200);
+        const Bitmap frame = Global<FrameRenderer>().Capture();
 
-        EXPECT_GT(sea.B, sea.R + 0.2f);
+        // A single place may be foam.
+        const auto isBlue = [&](int x) { return frame.At(x, 200).B > frame.At(x, 200).R + 0.2f; };
+        EXPECT_GE(std::ranges::count_if(std::array{100, 200, 300, 400, 500}, isBlue), 3);
         EXPECT_EQ(SizeOf("_ReflectionBuffer"), (isHigh ? PixelSize{640, 360} : PixelSize{1, 1}));
         EXPECT_EQ(SizeOf("_WaterBuffer"), (isHigh ? PixelSize{640, 360} : PixelSize{320, 180}));
         EXPECT_EQ((PartOf<Camera, ReflectionBufferGenerator>().IsEnabled()), isHigh);
