@@ -21,7 +21,7 @@ void TimeScaleManager::OnEnable() {
 void TimeScaleManager::Update() {
     const Curve& curve = _curvesList->BossTimescaleCurve;
     if (_bossTimescaleCurveTimer < curve.Duration()) _bossTimescaleCurveTimer += Time::UnscaledDelta();
-    SetTimeScale(_ui && _ui->IsMenuOpen() ? 0 : curve.Evaluate(_bossTimescaleCurveTimer));
+    SetTimeScale(_ui->IsMenuOpen() ? 0 : curve.Evaluate(_bossTimescaleCurveTimer));
 }
 
 void TimeScaleManager::OnWaveChanged() {
