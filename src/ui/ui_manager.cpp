@@ -10,6 +10,7 @@
 #include "services/analytics/analytics_lifetime_events_helper.h"
 #include "shared_logic/modules/money_module.h"
 #include "ui/generic_dialog.h"
+#include "ui/tutorial/tutorial_controller.h"
 
 namespace ironwake {
 
@@ -45,7 +46,7 @@ void UIManager::AnnounceShow() {
 
 void UIManager::GoBack() {
     if (const Ref<Component> overlay = TopOverlay()) {
-        Dismiss(*overlay);
+        if (!_tutorialController || !_tutorialController->SkipTutorial()) Dismiss(*overlay);
     } else if (const Ref<Component> dialog = TopDialog()) {
         Dismiss(*dialog);
     } else if (const Ref<Component> screen = TopScreen()) {

@@ -8,6 +8,7 @@ namespace ironwake {
 
 class AudioSystem;
 class MoneyModule;
+class TutorialController;
 
 // The game's door to its screens: `Gui`, with the menu sound and the count of time spent on each screen. It also
 // answers the back key, and tells the player which currency has run short.
@@ -106,6 +107,7 @@ private:
     Injected<Gui> _gui;
     Injected<MoneyModule> _moneyModule;
     Injected<AudioSystem> _audioSystem;
+    Injected<TutorialController> _tutorialController;
     Subscription _shortages;
 };
 

@@ -5,10 +5,12 @@
 #include "screens/rewards/chest_reward_dialog.h"
 #include "screens/shop/inventory/inventory_looks.h"
 #include "screens/upgrades/upgrade_icons.h"
+#include "ui/tutorial/tutorial_controller.h"
 
 namespace ironwake::Wiring {
 
 void RegisterScreens(Container& container) {
+    RegisterSceneService<TutorialController>(container);
     container.RegisterSingleton<IBattleUi, BattleUiBridge>();
     RegisterEngineScriptableObject<UpgradeIcons>(container);
     container.RegisterSingleton<IChestAdOffer, ChestAdOffer>();
@@ -17,6 +19,8 @@ void RegisterScreens(Container& container) {
     RegisterEngineScriptableObject<InventorySlotIcons>(container);
 }
 
-void StartScreens(Container&) {}
+void StartScreens(Container& container) {
+    container.Require<TutorialController>();
+}
 
 }  // namespace ironwake::Wiring
