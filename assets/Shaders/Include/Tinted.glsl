@@ -10,6 +10,8 @@ uniform vec2 _Scroll = vec2(0, 0);  // texture lengths a second
 uniform float _Cover = 0;
 // How white an additive thing burns where it is densest.
 uniform float _Core = 0;
+// It hides and is hidden as if it were nearer by this share of its distance.
+uniform float _Nearer = 0;
 
 varying vec4 vColor;
 varying vec2 vUv;
@@ -27,7 +29,7 @@ void main() {
 #ifdef ADDITIVE
     vColor.a *= 1.0 - vHaze;
 #endif
-    gl_Position = ClipPosition(world);
+    gl_Position = ClipPosition(mix(world, _CameraPosition, _Nearer));
 }
 #endif
 
@@ -38,6 +40,7 @@ void main() {
     if (fragColor.a < 0.5) discard;
 #endif
 #ifdef ADDITIVE
+    fragColor.a = min(fragColor.a, 1.0);
     float heat = fragColor.a * fragColor.a;
     fragColor = vec4(mix(fragColor.rgb, vec3(1.0), _Core * heat * heat), _Cover) * fragColor.a;
 #else

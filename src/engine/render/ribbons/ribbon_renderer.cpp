@@ -23,7 +23,9 @@ void RibbonRenderer::Draw(DrawContext& context) const {
         const Knot& knot = knots[i];
         const Vec3 run = knots[std::min(i + 1, knots.size() - 1)].Position - knots[i == 0 ? 0 : i - 1].Position;
         const Vec3 sight = Facing == RibbonFacing::Camera ? knot.Position - context.View.Position : Object().Forward();
-        const Vec3 across = Normalized(Cross(run, sight)) * (WidthMultiplier * WidthCurve.Evaluate(knot.Fraction));
+        const float width = std::min(WidthMultiplier * WidthCurve.Evaluate(knot.Fraction),
+                                     MaxApparentWidth * Distance(knot.Position, context.View.Position));
+        const Vec3 across = Normalized(Cross(run, sight)) * width;
         const PackedColor color = PackedColor::From(ColorAt(knot.Fraction));
         const float u = TileLength > 0 ? knot.Mileage / TileLength
                                        : InverseLerp(knots.front().Mileage, knots.back().Mileage, knot.Mileage);

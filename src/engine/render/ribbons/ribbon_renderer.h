@@ -20,6 +20,7 @@ public:
         Renderer::Fields(self, field);
         field("width", self.WidthMultiplier);
         field("widthCurve", self.WidthCurve);
+        field("maxApparentWidth", self.MaxApparentWidth);
         field("facing", self.Facing);
         field("tileLength", self.TileLength);
     }
@@ -30,6 +31,8 @@ public:
     // In world units, whatever the object's scale, times the curve from the ribbon's start (0) to its end (1).
     float WidthMultiplier = 1;
     Curve WidthCurve = Curve::Constant(1);
+    // Close to the eye it narrows, so that it is nowhere wider than this share of its distance.
+    float MaxApparentWidth = kInfinity;
     RibbonFacing Facing = RibbonFacing::Camera;
     // The texture repeats every so many units; at 0 it is stretched over the whole length.
     float TileLength = 0;
