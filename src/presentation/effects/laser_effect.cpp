@@ -71,8 +71,9 @@ Routine LaserEffect::RunState(LaserEffectState state, float duration) {
     if (_currentStateTime >= duration) co_return;
 
     while (StateGoesOn()) {
-        for (const Ref<LaserRay>& ray : _activeRays) ray->ExternalUpdate();
+        // In this order, or the beam would start where the muzzle of a moving ship was a frame ago.
         UpdatePositions(false);
+        for (const Ref<LaserRay>& ray : _activeRays) ray->ExternalUpdate();
         co_await NextFrame();
         _currentStateTime = std::min(_currentStateTime + Time::Delta(), duration);
     }

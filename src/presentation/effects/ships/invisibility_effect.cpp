@@ -1,7 +1,6 @@
 #include "presentation/effects/ships/invisibility_effect.h"
 
 #include "engine/render/meshes/mesh_renderer.h"
-#include "engine/render/particles/particle_system.h"
 #include "engine/scene/time.h"
 
 namespace ironwake {

@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "engine/math/curve.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/particles/particle_system.h"
 #include "presentation/effects/ships/water_ring.h"
 #include "presentation/effects/visual_effect.h"
 
 namespace ironwake {
-
-class ParticleSystem;
-class Texture;
 
 // What effects that make something invisible share: a copy of its mesh on the first child, which dissolves while
 // particles run along a rail, and a ring on the sea. A subclass says how each moment looks, and how it comes back.
