@@ -22,13 +22,17 @@ protected:
     static void SetGems(int32_t amount) { Get<MoneyModule>().State.Hard = amount; }
     static BigInteger Gems() { return Get<MoneyModule>().Hard(); }
 
-    // On the open screen: the first `part` below the first `row`.
+    // On the open screen: the visible `part` of `row`.
     template <class T>
-    static Ref<T> Part(std::string_view row, std::string_view part) {
-        return Get<UIManager>().TopScreen()->Object().FindDescendant(row)->FindDescendant(part)->GetComponent<T>();
+    static Ref<T> Part(const std::string& row, const std::string& part) {
+        for (const Ref<T>& found : Get<UIManager>().TopScreen()->Object().GetComponentsInChildren<T>()) {
+            const SceneObject& object = found->Object();
+            if (object.Name == part && object.Path().find("/" + row + "/") != std::string::npos) return found;
+        }
+        throw std::out_of_range(row + " shows no " + part);
     }
 
-    static bool CanPress(std::string_view row, std::string_view button) {
+    static bool CanPress(const std::string& row, const std::string& button) {
         return Part<Button>(row, button)->IsUsable();
     }
 };

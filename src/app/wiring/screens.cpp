@@ -6,6 +6,7 @@
 #include "screens/shop/inventory/inventory_looks.h"
 #include "screens/upgrades/upgrade_icons.h"
 #include "ui/tutorial/tutorial_controller.h"
+#include "screens/shop/premium_pack_icons.h"
 
 namespace ironwake::Wiring {
 
@@ -15,6 +16,7 @@ void RegisterScreens(Container& container) {
     RegisterEngineScriptableObject<UpgradeIcons>(container);
     container.RegisterSingleton<IChestAdOffer, ChestAdOffer>();
     RegisterEngineScriptableObject<MutationIcons>(container);
+    RegisterEngineScriptableObject<PremiumPackIcons>(container);
     RegisterEngineScriptableObject<InventoryRarityColors>(container);
     RegisterEngineScriptableObject<InventorySlotIcons>(container);
 }
