@@ -4,9 +4,9 @@
 #include "screens/progression/mutation_icons.h"
 #include "screens/rewards/chest_reward_dialog.h"
 #include "screens/shop/inventory/inventory_looks.h"
+#include "screens/shop/premium_pack_icons.h"
 #include "screens/upgrades/upgrade_icons.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "screens/shop/premium_pack_icons.h"
 
 namespace ironwake::Wiring {
 

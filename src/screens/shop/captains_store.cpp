@@ -72,7 +72,8 @@ void CaptainsStoreWidget::OnWidgetBtnPressed() {
 
 void CaptainsStoreDialog::Wake() {
     for (const CaptainsDef& def : _defs->CaptainsDefs) {
-        Instantiate(_widgetTemplate, _container)->Initialize(def, Callback(&CaptainsStoreDialog::UpdateShipPreviewImage));
+        Instantiate(_widgetTemplate, _container)
+            ->Initialize(def, Callback(&CaptainsStoreDialog::UpdateShipPreviewImage));
     }
 }
 

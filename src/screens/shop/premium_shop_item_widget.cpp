@@ -21,6 +21,7 @@
 #include "shared_logic/modules/calculator_module.h"
 #include "shared_logic/modules/money_module.h"
 #include "shared_logic/modules/premium_shop_ironwake_module.h"
+#include "ui/widgets/button_behaviours.h"
 #include "ui/widgets/currency_widgets.h"
 
 namespace ironwake {
@@ -45,6 +46,7 @@ void PremiumShopItemWidget::Initialize(const PremiumShop_IronwakeDef* def) {
     Object().Name = def->Id;
     UpdateCaption();
     _itemIcon->SetSprite(_premiumPackIcons->GetSprite(def->IconId));
+    _buyBtn->GetComponent<ButtonColorChanger>()->SetInteractableBackColor(def->ByAds ? _videoColor : _priceColor);
     UpdateBuyBtn();
     _hitLabelObject->SetActive(def->IsHit);
     UpdateSaleLabel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "foundation/core/di/injected.h"
 #include "shared_logic/definitions/economy_defs.h"
@@ -38,6 +39,8 @@ public:
         field("adsIcon", self._adsIcon);
         field("currencyIcon", self._currencyIcon);
         field("purchaseAnimation", self._purchaseAnimation);
+        field("priceColor", self._priceColor);
+        field("videoColor", self._videoColor);
     }
 
     // Without an offer, the card logs an error and hides.
@@ -66,6 +69,9 @@ private:
     Ref<Image> _adsIcon;
     Ref<Image> _currencyIcon;
     Ref<Animation> _purchaseAnimation;
+    // Of the button.
+    Color _priceColor = kWhite;
+    Color _videoColor = kWhite;
     Injected<Definitions> _defs;
     Injected<PremiumShop_IronwakeModule> _shopModule;
     Injected<MoneyModule> _moneyModule;

@@ -49,6 +49,8 @@ public:
         field("unactiveBackColor", self._unactiveBackColor);
     }
 
+    void SetInteractableBackColor(Color color) { _interactableBackColor = color; }
+
 private:
     void LateUpdate() override;
 

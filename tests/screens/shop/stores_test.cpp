@@ -173,12 +173,12 @@ TEST_F(Shop, TheTabbedShopGroupsProductsAndBuysThem) {
     EXPECT_EQ(products.PremiumShopDefDict.At("trial").Name, "Trial");
 }
 
-class SlowStoreTexts : public StoreTest {
+class StoreTexts : public StoreTest {
 protected:
     void SetUp() override {}
 };
 
-TEST_F(SlowStoreTexts, FitOnEveryScreenInBothLanguages) {
+TEST_F(StoreTexts, FitOnEveryScreenInBothLanguages) {
     for (const auto& [language, width] : {std::pair{"en", 960}, {"ru", 960}, {"ru", 1680}}) {
         Language = language;
         Options.Width = width;
@@ -191,8 +191,11 @@ TEST_F(SlowStoreTexts, FitOnEveryScreenInBothLanguages) {
         }
         for (const InventoryItemDef& def : Get<Definitions>().InventoryItemDefs) {
             InventoryModuleState& items = Get<InventoryModule>().State;
-            items.OwnedItems.push_back(
-                {.Id = def.Id, .Level = 8, .ItemCategory = def.ItemCategory, .UniqueId = items.CreatedItems++, .Rarity = 3});
+            items.OwnedItems.push_back({.Id = def.Id,
+                                        .Level = 8,
+                                        .ItemCategory = def.ItemCategory,
+                                        .UniqueId = items.CreatedItems++,
+                                        .Rarity = 3});
         }
         for (const std::string slot : {"LightSlot0", "HeavySlot0", "TorpedoSlot0", "ArmorSlot0"}) {
             Play("tap " + slot + "\n check-texts InventoryDialog");

@@ -40,15 +40,15 @@ OFFERS = [
 ]
 
 
-def reward(reward_id, currency, amount):
+def reward(reward_id, currency, amount, captions="Reward"):
     row = {"Id": reward_id, "RewardId": reward_id, "RewardType": currency, "ProductCount": amount}
     if currency == "SoftByHard":
         row["AdditionalInfo"] = str(amount)
-    return row | {"Caption": f"Reward/{currency}", "Icon": ICONS[currency]}
+    return row | {"Caption": f"{captions}/{currency}", "Icon": ICONS[currency]}
 
 
 def rewards():
-    return [reward(offer.id, offer.currency, offer.amount) for offer in OFFERS]
+    return [reward(offer.id, offer.currency, offer.amount, captions="Shop") for offer in OFFERS]
 
 
 def _price(offer):
