@@ -2,6 +2,7 @@
 
 #include "foundation/core/text/letter_case.h"
 #include "foundation/localization/localized_string.h"
+#include "screens/map/capture_point_dialog.h"
 #include "screens/progression/choose_mutation_dialog.h"
 #include "screens/results/results_dialog.h"
 #include "ui/generic_dialog.h"
@@ -31,8 +32,9 @@ void BattleUiBridge::ShowMutationChoice(std::function<void(const std::string&)> 
     _uiManager->Show<ChooseMutationDialog>(GuiScreenType::Dialog)->SetOnCloseAction(std::move(onMutationChoosed));
 }
 
-void BattleUiBridge::ShowCapturedPoint(const std::string&, const std::string&, int, std::function<void()> onReceived) {
-    onReceived();
+void BattleUiBridge::ShowCapturedPoint(const std::string& pointId, const std::string& reward, int level,
+                                       std::function<void()> onReceived) {
+    _uiManager->Show<CapturePointDialog>(GuiScreenType::Dialog)->Show(pointId, reward, level, std::move(onReceived));
 }
 
 void BattleUiBridge::ShowMaxLevelReached() {

@@ -1,6 +1,7 @@
 #include "app/wiring/wiring.h"
 #include "engine/canvas/drawing/sprite.h"
 #include "screens/battle_ui_bridge.h"
+#include "screens/map/purchase_helper.h"
 #include "screens/progression/mutation_icons.h"
 #include "screens/rewards/chest_reward_dialog.h"
 #include "screens/shop/inventory/inventory_looks.h"
@@ -19,6 +20,7 @@ void RegisterScreens(Container& container) {
     RegisterEngineScriptableObject<PremiumPackIcons>(container);
     RegisterEngineScriptableObject<InventoryRarityColors>(container);
     RegisterEngineScriptableObject<InventorySlotIcons>(container);
+    RegisterEngineSingleton<PurchaseHelper>(container);
 }
 
 void StartScreens(Container& container) {
