@@ -103,6 +103,18 @@ void GraphicsDevice::Draw(VertexBuffer& geometry, const Material& material, cons
                    reinterpret_cast<const void*>(options.FirstIndex * sizeof(uint32_t)));
     ++Statistics.DrawCalls;
     if (!isLines) Statistics.Triangles += count / 3;
+    if (_isSoftware) HandOverInBatches(count / 3);
+}
+
+// A software renderer transforms vertices on this thread, and its other threads fill no pixel until they are handed
+// the work. Doing that every few thousand triangles keeps both busy.
+void GraphicsDevice::HandOverInBatches(int triangles) {
+    constexpr int kTrianglesInBatch = 4000;
+    _pendingTriangles += triangles;
+    if (_pendingTriangles < kTrianglesInBatch) return;
+
+    _pendingTriangles = 0;
+    glFlush();
 }
 
 void GraphicsDevice::Blit(const std::shared_ptr<Texture>& source, RenderTexture* destination) {

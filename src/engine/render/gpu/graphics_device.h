@@ -72,8 +72,10 @@ private:
                        const PropertyBlock* overrides);
     void BindTexture(int unit, Texture& texture);
     void Resolve(RenderTexture& source, RenderTexture* destination);
+    void HandOverInBatches(int triangles);
 
     bool _isSoftware = false;
+    int _pendingTriangles = 0;
     PixelSize _targetSize;
     std::optional<PixelRect> _clip;
     std::optional<RenderState> _state;
