@@ -20,8 +20,8 @@ class BusyBattle {
 public:
     explicit BusyBattle(Driver& driver) : _driver(driver) {
         driver.RunUntil([] { return GameManager::Instance()->IsPlayerReady(); }, 1);
-        Waves().SetEnabled(false);
         FitOutPlayer();
+        Waves().SetEnabled(false);
         MapManager::Instance()->Move();
         for (size_t i = 0; i < kFleet.size(); ++i) CallEnemy();
     }

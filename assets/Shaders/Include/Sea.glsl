@@ -69,10 +69,11 @@ void main() {
     fresnel *= fresnel * fresnel;
 
     // The backs of the waves catch the sky in crisp dabs, and their fronts look into the deep.
-    float lean = dot(tilt, toEye.xz * 0.7 - _SunDirection.xz * 0.4);
-    float dabs = smoothstep(0.035, 0.055, -lean) * 0.06 + smoothstep(0.11, 0.13, -lean) * 0.11;
+    vec2 backwards = normalize(vec2(_ViewProjection[2].x, -_ViewProjection[0].x));
+    float lean = dot(tilt, backwards) * 0.6;
+    float dabs = smoothstep(0.02, 0.032, -lean) * 0.06 + smoothstep(0.095, 0.11, -lean) * 0.1;
     float foam = max(texture(_FoamBuffer, screen).r, 1.0 - water.a);
-    vec3 color = BodyColor(water.g * (1.0 - foam * 0.75)) * (1.0 - lean * 0.7);
+    vec3 color = BodyColor(water.g * (1.0 - foam * 0.75)) * (1.0 - lean * 0.4 - smoothstep(0.05, 0.065, lean) * 0.06);
     float gloss = (0.02 + fresnel * 0.6 + dabs) * min(water.g * 1.6 + 0.2, 1.0);
 
 #ifdef MIRROR
@@ -90,7 +91,7 @@ void main() {
     float glare = sunPath * sunPath;
     glare *= glare * glare;
     float sparks = smoothstep(1.0, 1.06, sunPath * 0.26 + glare * 0.14 + dabs * 0.45 + ripples.a);
-    color += _SunColor * (glare * glare * 0.09 + sparks * 0.85);
+    color += _SunColor * (glare * glare * (0.07 + fresnel * 0.5) + sparks * 0.85);
 
     // Foam shows first along the threads of its pattern, and is thinner in the holes even where it covers all.
     float froth = foam + ripples.b;
