@@ -90,7 +90,7 @@ void main() {
     float sunPath = SunPath(normal * (2.0 * facing) - toEye);
     float glare = sunPath * sunPath;
     glare *= glare * glare;
-    float sparks = smoothstep(1.0, 1.06, sunPath * 0.26 + glare * 0.14 + dabs * 0.45 + ripples.a);
+    float sparks = smoothstep(1.03, 1.11, sunPath * 0.26 + glare * 0.14 + dabs * 0.45 + ripples.a);
     color += _SunColor * (glare * glare * (0.07 + fresnel * 0.5) + sparks * 0.85);
 
     // Foam shows first along the threads of its pattern, and is thinner in the holes even where it covers all.
