@@ -4,6 +4,7 @@
 #include "screens/map/purchase_helper.h"
 #include "screens/progression/mutation_icons.h"
 #include "screens/rewards/chest_reward_dialog.h"
+#include "screens/settings/rate_us_controller.h"
 #include "screens/shop/inventory/inventory_looks.h"
 #include "screens/shop/premium_pack_icons.h"
 #include "screens/upgrades/upgrade_icons.h"
@@ -17,6 +18,7 @@ void RegisterScreens(Container& container) {
     RegisterEngineScriptableObject<UpgradeIcons>(container);
     container.RegisterSingleton<IChestAdOffer, ChestAdOffer>();
     RegisterEngineScriptableObject<MutationIcons>(container);
+    RegisterSceneService<RateUsController>(container);
     RegisterEngineScriptableObject<PremiumPackIcons>(container);
     RegisterEngineScriptableObject<InventoryRarityColors>(container);
     RegisterEngineScriptableObject<InventorySlotIcons>(container);
@@ -25,6 +27,7 @@ void RegisterScreens(Container& container) {
 
 void StartScreens(Container& container) {
     container.Require<TutorialController>();
+    container.Require<RateUsController>();
 }
 
 }  // namespace ironwake::Wiring

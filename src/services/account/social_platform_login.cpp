@@ -42,7 +42,7 @@ void GooglePlayLogin::Logout() {
 }
 
 void GooglePlayLogin::OnAuthenticateResponse(bool success, const std::string&) {
-    if (!success) return;
+    if (!success) return OnLoginFailed.Raise();
     RequestSocialPlatformId(false, Callback(&GooglePlayLogin::OnSocialPlatformIdResponse));
     OnStateChanged.Raise();
 }

@@ -17,6 +17,7 @@ class SocialPlatformLogin : public Component {
 public:
     // The player may have signed in or out.
     Event<> OnStateChanged;
+    Event<> OnLoginFailed;
 
     virtual std::string_view AutoLoginEnabledKey() const = 0;
     virtual bool LoggedIn() const = 0;
