@@ -3,6 +3,7 @@
 #include "screens/battle_ui_bridge.h"
 #include "screens/map/purchase_helper.h"
 #include "screens/progression/mutation_icons.h"
+#include "screens/progression/skill_tree_widget.h"
 #include "screens/rewards/chest_reward_dialog.h"
 #include "screens/settings/rate_us_controller.h"
 #include "screens/shop/inventory/inventory_looks.h"
@@ -18,6 +19,7 @@ void RegisterScreens(Container& container) {
     RegisterEngineScriptableObject<UpgradeIcons>(container);
     container.RegisterSingleton<IChestAdOffer, ChestAdOffer>();
     RegisterEngineScriptableObject<MutationIcons>(container);
+    RegisterEngineScriptableObject<SkillIconsData>(container);
     RegisterSceneService<RateUsController>(container);
     RegisterEngineScriptableObject<PremiumPackIcons>(container);
     RegisterEngineScriptableObject<InventoryRarityColors>(container);

@@ -34,7 +34,9 @@ protected:
         Play(script);
     }
 
-    static float MusicKnob() { return RectTransform::Of(*FindShown("MusicSwitch/Track/Knob").at(0)).AnchoredPosition().x; }
+    static float MusicKnob() {
+        return RectTransform::Of(*FindShown("MusicSwitch/Track/Knob").at(0)).AnchoredPosition().x;
+    }
 };
 
 TEST_F(Settings, EachSwitchChangesItsOwnSettingAndIsFoundSoAfterARestart) {
