@@ -7,6 +7,7 @@
 
 #include "battle/flow/enemy_waves_manager.h"
 #include "driver/driver.h"
+#include "driver/tutorial_lines.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "foundation/core/di/container.h"
@@ -48,6 +49,7 @@ protected:
     void Restart() {
         Launch();
         ASSERT_TRUE(RunUntil(IsBattleInView, 10)) << "The game has not started";
+        if (KnowsTheGame) SkipAllTutorials();
     }
 
     void Quit() { _driver.reset(); }
@@ -101,6 +103,8 @@ protected:
     ApplicationOptions Options{.DrawsFrames = false};
     std::string Language = "en";
     bool HasConsented = true;
+    // False for a newcomer, who meets the tutorial's locks and hints.
+    bool KnowsTheGame = true;
 
     TempFolder Data;
     LogCapture Logged;

@@ -32,6 +32,7 @@ public:
     }
 
     void Initialize(const MutationDef& def);
+    const std::string& MutationId() const { return _mutationId; }
 
 private:
     void OnEnable() override;

@@ -9,6 +9,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/time.h"
 #include "presentation/camera/ship_camera.h"
+#include "ui/tutorial/tutorial_lockers.h"
 
 namespace ironwake {
 namespace {
@@ -53,7 +54,7 @@ void UseAbilityBtn::EnableSkill() {
 }
 
 void ChangeCameraModeBtn::OnEnable() {
-    WhileEnabled(_autoaimBtn->OnClick, &ChangeCameraModeBtn::ChangeMode);
+    WhileEnabled(*_autoaimBtn, &ChangeCameraModeBtn::ChangeMode);
 }
 
 void ChangeCameraModeBtn::ChangeMode() {

@@ -9,6 +9,7 @@
 namespace ironwake {
 
 class Button;
+class ButtonWithLocker;
 class Image;
 class Label;
 
@@ -46,7 +47,7 @@ private:
     void OnEnable() override;
     void ChangeMode();
 
-    Ref<Button> _autoaimBtn;
+    Ref<ButtonWithLocker> _autoaimBtn;
 };
 
 // Steps the speed of time through 0.5, 1, 2, 4 and 8. It is for scenes without a `TimeScaleManager`, which sets the

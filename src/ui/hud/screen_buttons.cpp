@@ -3,6 +3,7 @@
 #include "engine/assets/component_type.h"
 #include "engine/canvas/controls/button.h"
 #include "services/analytics/analytics_lifetime_events_helper.h"
+#include "ui/tutorial/tutorial_lockers.h"
 #include "ui/ui_manager.h"
 
 namespace ironwake {
@@ -13,6 +14,10 @@ REGISTER_COMPONENT(ScreenHeader);
 
 void ScreenButtons::Connect(Ref<Button> button, const char* screen, const char* buttonId) {
     if (button) WhileEnabled(button->OnClick, [=, this] { Open(screen, buttonId); });
+}
+
+void ScreenButtons::Connect(Ref<ButtonWithLocker> button, const char* screen, const char* buttonId) {
+    if (button) WhileEnabled(*button, [=, this] { Open(screen, buttonId); });
 }
 
 void ScreenButtons::Open(const char* screen, const char* buttonId) {

@@ -8,6 +8,7 @@
 namespace ironwake {
 
 class Button;
+class ButtonWithLocker;
 class UIManager;
 
 // A group of buttons, each of which opens a full screen and tells analytics that it did.
@@ -15,6 +16,7 @@ class ScreenButtons : public Component {
 protected:
     // Until the group is disabled. A template may leave a button out.
     void Connect(Ref<Button> button, const char* screen, const char* buttonId);
+    void Connect(Ref<ButtonWithLocker> button, const char* screen, const char* buttonId);
 
 private:
     void Open(const char* screen, const char* buttonId);
@@ -37,10 +39,10 @@ private:
     void OnEnable() override;
 
     Ref<Button> _premiumStoreBtn;
-    Ref<Button> _technologyScreenBtn;
-    Ref<Button> _temporaryUpgradesBtn;
-    Ref<Button> _inventoryButton;
-    Ref<Button> _mapOpenBtn;
+    Ref<ButtonWithLocker> _technologyScreenBtn;
+    Ref<ButtonWithLocker> _temporaryUpgradesBtn;
+    Ref<ButtonWithLocker> _inventoryButton;
+    Ref<ButtonWithLocker> _mapOpenBtn;
 };
 
 // The player's collections.
@@ -55,8 +57,8 @@ public:
 private:
     void OnEnable() override;
 
-    Ref<Button> _shipsStoreButton;
-    Ref<Button> _captainsStoreButton;
+    Ref<ButtonWithLocker> _shipsStoreButton;
+    Ref<ButtonWithLocker> _captainsStoreButton;
     Ref<Button> _achievementsBtn;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/tutorial/tutorial_step.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/rect_transform.h"
 #include "ui/tutorial/tutorial_lockers.h"
 
 namespace ironwake {
@@ -11,7 +13,8 @@ Subscription TutorialButtonData::Subsribe(std::function<void()> callback) const 
 }
 
 bool TutorialButtonData::CanBePressed() const {
-    return Btn && Btn->IsUsable();
+    if (!Btn || !Btn->IsUsable()) return false;
+    return Rect{Vec2(0), ScreenSize()}.Contains(RectTransform::Of(Btn->Object()).ScreenRect().Center());
 }
 
 }  // namespace ironwake

@@ -68,7 +68,12 @@ TEST_F(Inventory, ItemsAreBoughtEquippedUpgradedAndScrapped) {
     EXPECT_EQ(Progress("spend_on_refits"), 6);
 }
 
-TEST_F(Inventory, TheTutorialsItemIsFreeAndFitted) {
+class NewcomersInventory : public Inventory {
+protected:
+    NewcomersInventory() { KnowsTheGame = false; }
+};
+
+TEST_F(NewcomersInventory, TheTutorialsItemIsFreeAndFitted) {
     SetGems(0);
     const auto& locks = Get<Definitions>().FeatureLockDefs;
     Get<EnemyWavesModule>().State.CurrentNumSubWave = FindBy(locks, &FeatureLockDef::Feature, "Inventory")->Wave;

@@ -95,7 +95,12 @@ TEST_F(Hud, TheCaptionsFollowAWaveThroughItsBossAndIntoTheNextGeneration) {
             expect Voyage "wave 1 of")");
 }
 
-TEST_F(Hud, EveryFourthSubWaveAdvisesWhatThePlayerCanAfford) {
+class NewcomersHud : public Hud {
+protected:
+    NewcomersHud() { KnowsTheGame = false; }
+};
+
+TEST_F(NewcomersHud, EveryFourthSubWaveAdvisesWhatThePlayerCanAfford) {
     SharedLogicCommand::TutorialModule::SkipTutorial("Upgrades");
     HoldWaves();
     EnemyWavesModule& waves = Get<EnemyWavesModule>();
