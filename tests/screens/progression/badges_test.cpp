@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "driver/interface_probe.h"
 #include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
 #include "services/challenges_controller.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/modules/daily_challenge_module.h"
@@ -75,6 +76,17 @@ TEST_F(Badges, LeadToAnAchievementAndADailyChallengeAndGoOnceTheyAreClaimed) {
     EXPECT_EQ(BadgeOf("DailyTab"), "");
     Play("back");
     EXPECT_EQ(BadgeOf("OpenAchievements"), "");
+}
+
+class NewcomersBadges : public Badges {
+protected:
+    NewcomersBadges() { KnowsTheGame = false; }
+};
+
+TEST_F(NewcomersBadges, StayOffLockedButtonsAndLeaveLockedSkillsUncounted) {
+    Earn(CurrencyType::Technology, 4);
+    EXPECT_EQ(BadgeOf("OpenTechnology"), "");
+    EXPECT_EQ(FindShown("OpenTechnology").at(0)->Find("Badge/Dot/Count")->GetComponent<Label>()->Text(), "1");
 }
 
 }  // namespace
