@@ -36,6 +36,14 @@ void DragBetween(Driver& driver, const ScriptArguments& arguments) {
     Drag(driver, PointAt(arguments, 0), PointAt(arguments, 2));
 }
 
+void TurnWheel(Driver& driver, const ScriptArguments& arguments) {
+    const std::string& way = arguments.Text(2);
+    if (way != "up" && way != "down") throw ScriptError("a wheel turns up or down, not " + way);
+    Input::Post(InputEvent::Move{PointAt(arguments, 0)});
+    Input::Post(InputEvent::Wheel{Vec2(0, way == "up" ? 1 : -1)});
+    driver.RunFrame();
+}
+
 void Back(Driver& driver, const ScriptArguments&) {
     PressBack(driver);
 }
@@ -72,6 +80,7 @@ const bool kIsRegistered =
     Driver::Register({"tap NAME", "taps the object whose path ends so; NAME#2 is the second such", Tap}) &&
     Driver::Register({"tap-at X Y", "taps a pixel, counted from the bottom-left corner", TapAtPoint}) &&
     Driver::Register({"drag X Y X Y", "drags from one pixel to another", DragBetween}) &&
+    Driver::Register({"wheel X Y up|down", "turns the mouse wheel one notch over a pixel", TurnWheel}) &&
     Driver::Register({"back", "presses the back key", Back}) &&
     Driver::Register({"type TEXT", "types into the field that was tapped last", Type}) &&
     Driver::Register(

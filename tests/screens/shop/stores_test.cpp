@@ -106,7 +106,7 @@ TEST_F(Shop, VideosPayUpToTheDaysLimit) {
     WatchVideoFor("free_technology");
     EXPECT_EQ(Gems(), 20);
     // Technology redraws no card, so this one still looks free.
-    Play("tap free_gems/Buy\n expect-no VideoPlaceholder\n expect free_gems/Buy \"Back in 23 h\"");
+    Play("tap free_gems/Buy\n expect-no VideoPlaceholder\n expect free_gems/Buy \"Ready in 23 h\"");
     EXPECT_FALSE(CanPress("free_coins", "Buy"));
 
     Play("back\n away 86400");

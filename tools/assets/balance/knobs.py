@@ -47,7 +47,7 @@ SETTINGS = {
     "PortMapBuildPriceCoeff": 10,
     "DefencesMapBuildPriceCoeff": 8,
     "DefencesMapPointDPSCoeff": 0.1,
-    "MapPointPixelSize": 160,
+    "MapPointPixelSize": 230,
     "RateUsWave": 85,
 }
 

@@ -1,7 +1,9 @@
-"""The sea chart behind the world map: ice to the north, warm coasts to the south, open water between."""
+"""The sea chart behind the world map: ice to the north, warm coasts to the south, an island under every place."""
 import numpy as np
 from PIL import Image
 from scipy import ndimage
+
+from balance import world
 
 from .finish import to_image
 from .palette import AMBER, NAVY, rgb
@@ -9,26 +11,13 @@ from .vector import around, disc, draw, group, line, mirrored, path, placed, rec
 
 SIZE = 3072
 SHEET = 1000  # The extent of the drawn marks' own coordinates.
-OPEN_WATER = 0.78  # No coast, only islets, lies nearer to the centre than this share of the half-width.
+OPEN_WATER = 0.78  # No coast, only islands, lies nearer to the centre than this share of the half-width.
 PEN = "#A5D6EA"
 GILT = "#E3C284"
 ROSE = (838, 838)
-ISLETS = (
-    (-0.15, 0.09, 0.04),
-    (-0.19, 0.13, 0.025),
-    (0.2, -0.11, 0.035),
-    (0.12, 0.27, 0.04),
-    (0.17, 0.3, 0.025),
-    (-0.27, -0.26, 0.045),
-    (0.43, 0.14, 0.04),
-    (-0.5, 0.1, 0.035),
-    (0.1, -0.48, 0.045),
-    (0.15, -0.52, 0.03),
-    (-0.3, 0.48, 0.045),
-    (0.5, -0.36, 0.035),
-    (-0.56, -0.38, 0.03),
-    (0.14, 0.62, 0.035),
-)
+MARGINS = (2, 3)  # The map screen's, around the outermost places, in map units.
+ISLAND_RADIUS = 0.034
+ICE_EDGE = 0.39  # From the top of the sheet: where the arctic places begin.
 DEPTHS = (
     (-0.62, "#0F2B47"),
     (-0.5, "#113252"),
@@ -56,6 +45,31 @@ def _noise(random, cells, octaves, falloff=0.55):
     return sum(octave(cells * 2**i) * falloff**i for i in range(octaves))
 
 
+def _places():
+    """From -1 to 1 across the sheet, y downwards; home is first. The last point only stretches the map."""
+    points = np.array([(point["PointX"], -point["PointY"]) for point in world.points()])
+    return points[:-1] / (np.abs(points).max(axis=0) + MARGINS)
+
+
+def _islands(x, y, random):
+    """1 on each island's shore and 0 in its middle. Each has a body, a cape and a skerry."""
+    x, y = x + 0.0045 * _noise(random, 70, 4), y + 0.0045 * _noise(random, 70, 4)
+    remoteness = np.full_like(x, 8)
+    for place in _places():
+        column, row = ((place + 1) * SIZE / 2).astype(int)
+        near = np.s_[max(row - 400, 0) : row + 400, max(column - 400, 0) : column + 400]
+        bearing = random.uniform(0, 2 * np.pi)
+        lobes = [(0, 0.1, 0.9), (random.uniform(2, 4), 1.4, 0.2)]
+        # There is room for longer capes far from home.
+        curl, cape_length = random.normal(0, 0.3), random.integers(1, 3 + int(9 * np.hypot(*place)))
+        lobes += [(curl * step, 0.35 + 0.36 * step, 0.66 - 0.06 * step) for step in range(1, cape_length + 1)]
+        for turn, distance, size in lobes:
+            centre = place + ISLAND_RADIUS * distance * np.array([np.cos(bearing + turn), np.sin(bearing + turn)])
+            offshore = np.hypot(x[near] - centre[0], y[near] - centre[1]) / ISLAND_RADIUS - size
+            remoteness[near] = np.minimum(remoteness[near], offshore + 1)
+    return remoteness
+
+
 def _terrain(random):
     """Height above the sea, negative under it."""
     y, x = np.mgrid[-1 : 1 : SIZE * 1j, -1 : 1 : SIZE * 1j].astype(np.float32)
@@ -65,11 +79,8 @@ def _terrain(random):
     height = shelf + 0.115 * _noise(random, 11, 6) - 0.5 * bay
     ceiling = np.interp(radius, (OPEN_WATER - 0.1, OPEN_WATER, OPEN_WATER + 0.12, 1.2), (-0.03, 0, 0.4, 1))
     height = -np.logaddexp(-25 * height, -25 * ceiling) / 25
-    roughness = _noise(random, 56, 4)
-    for islet_x, islet_y, extent in ISLETS:
-        bank = np.exp(-np.hypot(x - islet_x, y - islet_y) / extent)
-        height += (0.3 + 0.11 * roughness - height) * bank
-    return height
+    islands = np.interp(_islands(x, y, random), (0, 1, 1.25, 2, 3.5, 8), (0.3, 0, -0.13, -0.4, -0.7, -2))
+    return np.maximum(height, islands + 0.012 * _noise(random, 150, 3))
 
 
 def _over(picture, colour, cover):
@@ -93,7 +104,8 @@ def _paint(height, random):
     for distance, strength in ((8, 0.4), (17, 0.24), (29, 0.12)):
         picture = _over(picture, rgb(PEN), strength * np.clip(1.3 - np.abs(offshore - distance), 0, 1))
 
-    frost = np.clip((0.36 - np.linspace(0, 1, SIZE)[:, None] + 0.03 * _noise(random, 14, 3)) * 12, 0, 1)[..., None]
+    north = ICE_EDGE - np.linspace(0, 1, SIZE)[:, None] + 0.004 * _noise(random, 40, 3)
+    frost = np.clip(0.5 + north * 45, 0, 1)[..., None]
     relief = 1 + np.clip(ndimage.gaussian_filter(slope_x + slope_y, 2) * 34, -0.22, 0.14)[..., None]
     for level, warm, cold in HEIGHTS:
         picture = _over(picture, (rgb(warm) * (1 - frost) + rgb(cold) * frost) * relief * 0.84, above(level))
@@ -106,6 +118,20 @@ def _graticule():
     rhumbs = around(32, line(f"M{ROSE[0]} {ROSE[1] - 78}v-1200", 0.35, GILT), *ROSE)
     rhumbs += around(16, line("M500 480V-220", 0.35, GILT), 500, 500) + ring(500, 500, 20, 0.5, GILT)
     return line(meridians, 0.4, PEN, opacity=0.22) + group(rhumbs, opacity=0.26)
+
+
+def _lanes():
+    """Dotted trade lanes, which branch out from home: each place is joined to its nearest neighbour further in."""
+    places = (_places() + 1) * SHEET / 2
+    from_home = np.hypot(*(places - places[0]).T)
+    outline = ""
+    for place, distance in zip(places[1:], from_home[1:]):
+        start = min(places[from_home < distance - 25], key=lambda other: np.hypot(*(other - place)))
+        along = (place - start) / np.hypot(*(place - start))
+        bend = (start + place) / 2 + 7 * np.array([-along[1], along[0]])
+        ends = (start + 20 * along, bend, place - 20 * along)
+        outline += "M{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*np.concatenate(ends))
+    return line(outline, 0.9, GILT, stroke_dasharray=".1 2.4", opacity=0.75)
 
 
 def _sea_marks(height, random):
@@ -164,5 +190,7 @@ def _border():
 def sea_chart():
     random = np.random.default_rng(12)
     height = _terrain(random)
-    marks = draw(_graticule() + _sea_marks(height, random) + _compass_rose() + _border(), (SIZE, SIZE), (SHEET, SHEET))
-    return Image.alpha_composite(_paint(height, random), marks).convert("RGB")
+    marks = _graticule() + _lanes() + _sea_marks(height, random) + _compass_rose() + _border()
+    chart = Image.alpha_composite(_paint(height, random), draw(marks, (SIZE, SIZE), (SHEET, SHEET))).convert("RGB")
+    # A chart has few inks, and with a palette its file is half the size.
+    return chart.quantize(256, Image.MEDIANCUT, kmeans=1, dither=Image.NONE)

@@ -1,0 +1,19 @@
+#include "screens/map/building_offer.h"
+
+#include "engine/assets/component_type.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "shared_logic/modules/money_module.h"
+
+namespace ironwake {
+
+REGISTER_COMPONENT(BuildingOffer);
+
+void BuildingOffer::Show(int32_t price, bool isBuilt) {
+    _builtMark->SetActive(isBuilt);
+    _buildBtn->SetActive(!isBuilt);
+    _priceTxt->SetText(std::to_string(price));
+    _bgBtnImg->SetColor(_money->EnoughMoney(CurrencyType::Material, price) ? _activeClr : _inactiveClr);
+}
+
+}  // namespace ironwake
