@@ -98,3 +98,10 @@ void Window::ApplyIcon() {
 }
 
 }  // namespace ironwake
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver leaks a little each time it is loaded, and is unloaded before the leak check can name it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>";
+}
+#endif
