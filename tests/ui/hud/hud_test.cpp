@@ -176,6 +176,33 @@ TEST_F(Hud, TheViewButtonSwitchesTheCamera) {
     EXPECT_FALSE(IBattleCamera::Current->InGlobalMode);
 }
 
+TEST_F(Hud, EachButtonOpensItsScreenWhichHidesTheHudAndStopsTheBattle) {
+    const std::pair<std::string, std::string> cases[] = {{"OpenUpgrades", "TemporaryUpgradesDialog"},
+                                                         {"OpenInventory", "InventoryDialog"},
+                                                         {"OpenTechnology", "TechnologyScreen"},
+                                                         {"OpenShips", "ShipsStoreDialog"},
+                                                         {"OpenCaptains", "CaptainsStoreDialog"},
+                                                         {"OpenShop", "ShopScreen"},
+                                                         {"OpenAchievements", "AchievementsDialog"},
+                                                         {"OpenSettings", "SettingsScreen"},
+                                                         {"OpenMap", "MapScreen"}};
+    for (const auto& [button, screen] : cases) {
+        Play("tap " + button + "\nwait 0.1\nexpect " + screen + "\nexpect-no WavePanel");
+        EXPECT_EQ(Time::Scale(), 0) << screen;
+        Play("back\nwait 0.1\nexpect WavePanel");
+        EXPECT_EQ(Time::Scale(), 1) << screen;
+    }
+}
+
+TEST_F(Hud, AFullyCapturedPointSendsThePlayerToTheMap) {
+    Get<IBattleUi>().ShowMaxLevelReached();
+    Play(R"(expect GenericDialog "These waters are yours"
+            tap ButtonA
+            wait 0.3
+            expect MapScreen
+            expect-no GenericDialog)");
+}
+
 TEST_F(Hud, NoTextClipsOrOverlapsInAnyShapeOrLanguage) {
     HoldWaves();
     Give({.Soft = 2'000'000'000, .Hard = 888'000'000});
