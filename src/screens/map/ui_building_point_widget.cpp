@@ -13,6 +13,7 @@
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/modules/map_module.h"
 #include "ui/library/sprites_database.h"
+#include "ui/tutorial/game_ui_tutorial.h"
 
 namespace ironwake {
 
@@ -66,6 +67,7 @@ void UiBuildingPointWidget::Show() {
     _portOffer->Show(_mapModule->GetPortBuildPrice(_pointId), _mapModule->IsHasPortInPoint(_pointId));
     _defencesOffer->Show(_mapModule->GetDefencesBuildPrice(), _mapModule->IsHasDefencesInPoint(_pointId));
     SetMainBuildInfo();
+    _buildTutorialData->SetEnabled(_pointId == kTutorialPoint);
 }
 
 void UiBuildingPointWidget::SetHeaderInfo() {

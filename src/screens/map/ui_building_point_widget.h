@@ -13,6 +13,7 @@ namespace ironwake {
 class BuildingOffer;
 class CaptureStars;
 class Definitions;
+class GameUiTutorial;
 class MapModule;
 class PurchaseHelper;
 class SpritesDatabase;
@@ -31,6 +32,9 @@ public:
 // that can be bought for it.
 class UiBuildingPointWidget final : public Component {
 public:
+    // Where the tutorial teaches building.
+    static constexpr char kTutorialPoint[] = "map_point_2";
+
     static void Fields(auto& self, auto&& field) {
         field("nameTxt", self._nameTxt);
         field("typePointImg", self._typePointImg);
@@ -42,6 +46,7 @@ public:
         field("waveProgressTxt", self._waveProgressTxt);
         field("portOffer", self._portOffer);
         field("defencesOffer", self._defencesOffer);
+        field("buildTutorialData", self._buildTutorialData);
         field("mainOffer", self._mainOffer);
         field("typeMainImg", self._typeMainImg);
         field("typeMainTxt", self._typeMainTxt);
@@ -89,6 +94,7 @@ private:
     Ref<Label> _waveProgressTxt;
     Ref<BuildingOffer> _portOffer;
     Ref<BuildingOffer> _defencesOffer;
+    Ref<GameUiTutorial> _buildTutorialData;
     Ref<BuildingOffer> _mainOffer;
     Ref<Image> _typeMainImg;
     Ref<Label> _typeMainTxt;

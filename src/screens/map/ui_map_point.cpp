@@ -15,6 +15,7 @@
 #include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/map_module.h"
 #include "ui/library/sprites_database.h"
+#include "ui/tutorial/game_ui_tutorial.h"
 
 namespace ironwake {
 
@@ -27,6 +28,11 @@ void UiMapPoint::Init(MapScreen& map, const std::string& id) {
     _mapScreen = &map;
     map.RegisterPoint(this);
     _buildPanel->Init(id, map.Object());
+
+    const bool isTutorial = _defs->MapPointDefs.At(id).IsTutorial;
+    _selectTutorialData->SetEnabled(isTutorial);
+    _chooseTutorialData->SetEnabled(isTutorial);
+    _buildTutorialData->SetEnabled(id == UiBuildingPointWidget::kTutorialPoint);
 
     WhileAlive(_chooseBtn->OnClick, &UiMapPoint::OnChooseBtnClick);
     WhileAlive(_selectBtn->OnClick, &UiMapPoint::OnSelectBtnClick);

@@ -12,6 +12,7 @@ class Button;
 class CaptureStars;
 class ConfigIronwake;
 class Definitions;
+class GameUiTutorial;
 class Image;
 class IronwakeSettingsModule;
 class Label;
@@ -44,6 +45,9 @@ public:
         field("frendlyClr", self._frendlyClr);
         field("enemyClr", self._enemyClr);
         field("mechanicWidget", self._mechanicWidget);
+        field("selectTutorialData", self._selectTutorialData);
+        field("chooseTutorialData", self._chooseTutorialData);
+        field("buildTutorialData", self._buildTutorialData);
         field("buildPanel", self._buildPanel);
     }
 
@@ -90,6 +94,9 @@ private:
     Color _frendlyClr = kWhite;
     Color _enemyClr = kWhite;
     Ref<UiMechanicPointWidget> _mechanicWidget;
+    Ref<GameUiTutorial> _selectTutorialData;
+    Ref<GameUiTutorial> _chooseTutorialData;
+    Ref<GameUiTutorial> _buildTutorialData;
     Ref<UiBuildingPointWidget> _buildPanel;
 
     std::string _mapPointDefId;

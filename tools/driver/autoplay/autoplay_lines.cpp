@@ -20,8 +20,9 @@ namespace {
 
 // The player looks up so often, and costs nothing in between.
 constexpr double kSecondsBetweenLooks = 0.3;
-// No menu takes so long to leave.
-constexpr double kPatienceSeconds = 60;
+// Held up in the menus, the player first tries the back key, and then gives up.
+constexpr double kPatienceSeconds = 30;
+constexpr double kGiveUpSeconds = 60;
 
 struct Errand {
     void (*Run)(Hands&);
@@ -30,8 +31,10 @@ struct Errand {
 };
 
 constexpr std::array kErrands = {
-    Errand{BuyUpgrades, 10}, Errand{FitBestItems, 15}, Errand{ClaimRewards, 60}, Errand{SpendGems, 45},
-    Errand{BuySkills, 45},   Errand{OpenChests, 2},    Errand{UseAbilities, 5},  Errand{TakeAim, 0},
+    Errand{BuyUpgrades, 10},       Errand{FitBestItems, 15}, Errand{ClaimRewards, 60},
+    Errand{SpendGems, 45},         Errand{BuySkills, 45},    Errand{SetCourse, 10},
+    Errand{CollectResources, 120}, Errand{Build, 60},        Errand{OpenChests, 2},
+    Errand{UseAbilities, 5},       Errand{TakeAim, 0},
 };
 
 // It outlasts a script line, so that several short lines play like one long one.
@@ -63,13 +66,15 @@ private:
     static bool IsStarting() { return !Global<GameInitState>().InitComplete || Look<UIManager>().IsLoading(); }
 
     void ReturnToBattle() {
-        const double deadline = Time::Unscaled() + kPatienceSeconds;
+        const double start = Time::Unscaled();
         while (TopMenu() || IsStarting()) {
-            if (Time::Unscaled() > deadline) {
+            const double heldUp = Time::Unscaled() - start;
+            if (heldUp > kGiveUpSeconds) {
                 throw ScriptError("there is no way past " + (TopMenu() ? TopMenu()->Object().Name : "the loading"));
             }
             _hands.Wait(Hands::kGlanceSeconds);
             if (const Ref<Component> menu = TopMenu()) DealWith(*menu);
+            if (heldUp > kPatienceSeconds && TopMenu()) _hands.PressBack();
         }
     }
 

@@ -22,6 +22,11 @@ void BuyUpgrades(Hands& hands);
 void SpendGems(Hands& hands);
 void FitBestItems(Hands& hands);
 
+// navigating.cpp
+void SetCourse(Hands& hands);
+void CollectResources(Hands& hands);
+void Build(Hands& hands);
+
 // progressing.cpp
 void ClaimRewards(Hands& hands);
 void BuySkills(Hands& hands);

@@ -22,7 +22,9 @@ namespace {
 // A new item is drawn for every so many sub-waves of the best run, as better ones come on sale.
 constexpr int32_t kWavesPerNewItem = 4;
 // The next ship counts as so many times cheaper than it is, so that the player comes to save up for it.
-constexpr double kShipBargain = 8;
+constexpr double kShipBargain = 10;
+// A mutation's price never rises, so each one bought makes the next seem dearer by this share.
+constexpr double kMutationFatigue = 0.25;
 constexpr int kMostPurchasesATrip = 12;
 
 // An unlocked mounting place, and a copy of what it holds.
@@ -110,8 +112,9 @@ void WishForNewItem(std::vector<Wish>& wishes) {
 }
 
 void WishForMutation(std::vector<Wish>& wishes) {
-    const double cost = Look<MutationsModule>().GetRandomMutationCost().ToDouble();
-    wishes.push_back({cost, cost, [](Hands& hands) {
+    const MutationsModule& mutations = Look<MutationsModule>();
+    const double cost = mutations.GetRandomMutationCost().ToDouble();
+    wishes.push_back({cost, cost * (1 + kMutationFatigue * mutations.State.MutationsPurchased), [](Hands& hands) {
                           return Visit(hands, "TechnologyScreen", "OpenTechnology") && hands.Tap("ProgressionTab") &&
                                  hands.Tap("BuyMutation");
                       }});
