@@ -22,8 +22,12 @@ void ChestRewardDialog::Show(const ChestsIronwakeDef& chestDef, std::function<vo
         Log::Error("Chest of unknown type");
         return _uiManager->Close(Object());
     }
-    Offer(*_declineButton, std::move(onDecline));
-    Offer(*_receiveButton, std::move(onShow));
+    _onShow = std::move(onShow);
+    _onDecline = std::move(onDecline);
+}
+
+void ChestRewardDialog::OnScreenEvent(ScreenEvent event) {
+    if (event == ScreenEvent::Hide && _onDecline) std::exchange(_onDecline, nullptr)();
 }
 
 bool ChestRewardDialog::Describe(const ChestsIronwakeDef& chestDef) {
@@ -48,12 +52,15 @@ void ChestRewardDialog::Describe(std::shared_ptr<Sprite> icon, std::string_view 
     _rewardDescription->SetText(LocalizedString::GetValue(textKey, amount));
 }
 
-void ChestRewardDialog::Offer(Button& button, std::function<void()> action) {
-    button.OnClick.Clear();
-    button.OnClick.Add([this, action = std::move(action)] {
-        if (action) action();
-        _uiManager->Hide(Object());
-    });
+void ChestRewardDialog::OnEnable() {
+    WhileEnabled(_declineButton->OnClick, [this] { _uiManager->Hide(Object()); });
+    WhileEnabled(_receiveButton->OnClick, &ChestRewardDialog::Receive);
+}
+
+void ChestRewardDialog::Receive() {
+    _onDecline = nullptr;
+    if (_onShow) _onShow();
+    _uiManager->Hide(Object());
 }
 
 void ChestAdOffer::Show(const ChestsIronwakeDef& chestDef, std::function<void()> onShow,

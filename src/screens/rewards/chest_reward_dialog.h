@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "foundation/core/di/injected.h"
 #include "services/ads/ads_manager.h"
+#include "ui/library/gui_screen.h"
 
 namespace ironwake {
 
@@ -18,7 +19,7 @@ class Sprite;
 class UIManager;
 
 // Shows what is in a floating chest that opens only for a video, and asks whether the player will watch one.
-class ChestRewardDialog final : public Component {
+class ChestRewardDialog final : public Component, public IScreen {
 public:
     static void Fields(auto& self, auto&& field) {
         field("rewardIcon", self._rewardIcon);
@@ -33,11 +34,15 @@ public:
 
     void Show(const ChestsIronwakeDef& chestDef, std::function<void()> onShow, std::function<void()> onDecline);
 
+    // The chest waits for an answer, so the back key declines.
+    void OnScreenEvent(ScreenEvent event) override;
+
 private:
     // False for a chest of unknown type.
     bool Describe(const ChestsIronwakeDef& chestDef);
     void Describe(std::shared_ptr<Sprite> icon, std::string_view textKey, const std::string& amount);
-    void Offer(Button& button, std::function<void()> action);
+    void OnEnable() override;
+    void Receive();
 
     Ref<Image> _rewardIcon;
     Ref<Label> _rewardDescription;
@@ -47,6 +52,9 @@ private:
     std::shared_ptr<Sprite> _hardSprite;
     std::shared_ptr<Sprite> _attackSprite;
     std::shared_ptr<Sprite> _regenSprite;
+
+    std::function<void()> _onShow;
+    std::function<void()> _onDecline;
 
     Injected<CalculatorModule> _calculator;
     Injected<UIManager> _uiManager;

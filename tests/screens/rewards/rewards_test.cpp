@@ -68,7 +68,9 @@ TEST_F(ChestOffer, IsDeclinedOrWatched) {
     Play("wait 0.5\n expect ChestRewardDialog \"Gems: 250\"\n check-texts ChestRewardDialog\n tap Decline\n wait 0.1");
     Offer("Hill");
     Play("expect ChestRewardDialog \"250 s\"\n tap Receive\n wait 4\n tap Finish\n wait 0.1");
-    EXPECT_EQ(Outcomes, "fail success ");
+    Offer("Soft");
+    Play("back\n wait 0.1");
+    EXPECT_EQ(Outcomes, "fail success fail ");
     EXPECT_FALSE(Get<UIManager>().AnyVisibleDialog());
 }
 
