@@ -10,14 +10,26 @@ namespace ironwake::SaveTrouble {
 
 using LocalizedString::GetValue;
 
-void ShowLoadFailure(const std::string& reason) {
-    GenericMessageBoxScreen::Show({.Caption = GetValue("Startup/FailedCaption"),
-                                   .Description = GetValue("Startup/FailedDescription", reason),
+namespace {
+
+void ShowFinalBox(std::string caption, std::string description) {
+    GenericMessageBoxScreen::Show({.Caption = std::move(caption),
+                                   .Description = std::move(description),
                                    .Icon = "icon_warning",
                                    .ButtonALabel = GetValue("Windows/DeniedPermissionWindow/CloseApp"),
                                    .ButtonAAction = [] { App().Quit(EXIT_FAILURE); },
                                    .AutoHide = false,
                                    .CantClose = true});
+}
+
+}  // namespace
+
+void ShowLoadFailure(const std::string& reason) {
+    ShowFinalBox(GetValue("Startup/FailedCaption"), GetValue("Startup/FailedDescription", reason));
+}
+
+void ShowRulesFailure(const std::string& reason) {
+    ShowFinalBox(GetValue("SystemErrorException"), GetValue("Startup/RulesFailedDescription", reason));
 }
 
 void ShowSaveFailure(const std::string& reason) {

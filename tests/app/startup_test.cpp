@@ -4,6 +4,7 @@
 
 #include "app/data_folder_claim.h"
 #include "base/files.h"
+#include "shared_logic/client/command_processor.h"
 #include "shared_logic/core/shared_logic.h"
 #include "shared_logic/modules/money_module.h"
 #include "support/fake_platform.h"
@@ -96,6 +97,13 @@ TEST_F(Startup, AnUnreadableSaveIsReportedAndLeftAlone) {
     Quit();
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not a database")));
     EXPECT_EQ(ReadFile(Data.Path("database.sqlite")), rubbish);
+}
+
+TEST_F(Startup, ARuleThatThrowsEndsPlayWithABox) {
+    Restart();
+    EXPECT_ANY_THROW(Get<CommandProcessor>().ExecuteCommand<void>(ToBytes("no command")));
+    Play("wait 1\n back\n expect GenericMessageBoxScreen \"last save is safe\"\n check-texts GenericMessageBoxScreen");
+    EXPECT_THAT([&] { Play("tap ButtonA\n wait 1"); }, ThrowsMessage<ScriptError>(HasSubstr("has quit")));
 }
 
 TEST_F(Startup, ASecondGameInTheSameFolderIsRefused) {

@@ -1,5 +1,6 @@
 #include "app/save_trouble.h"
 #include "app/wiring/wiring.h"
+#include "foundation/config/config.h"
 #include "foundation/localization/localization_data.h"
 #include "foundation/runtime/update_provider.h"
 #include "foundation/settings/game_settings.h"
@@ -21,6 +22,8 @@ void RegisterFoundation(Container& container) {
 void RegisterRules(Container& container) {
     RegisterSceneService<CommandProcessor>(container);
     container.Require<CommandProcessor>().OnSaveFailed.Add(SaveTrouble::ShowSaveFailure);
+    // With a server, the link reports it.
+    if (container.Require<Config>().UseLocalState) OnSharedLogicExceptionEvent().Add(SaveTrouble::ShowRulesFailure);
 }
 
 }  // namespace ironwake::Wiring
