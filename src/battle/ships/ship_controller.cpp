@@ -9,14 +9,13 @@
 #include "battle/weapons/weapon.h"
 #include "battle/weapons/weapon_controller.h"
 #include "engine/assets/component_type.h"
-#include "engine/platform/application.h"
+#include "services/analytics/analytics_prefs.h"
 #include "shared_logic/modules/calculator_module.h"
 #include "shared_logic/modules/generation_module.h"
 
 namespace ironwake {
 namespace {
 
-constexpr std::string_view kKillCountKey = "RookieStatusKillssofar";
 
 struct Fleet {
     std::vector<Ref<ShipController>> Ships;
@@ -85,7 +84,7 @@ void ShipController::KillEntity() {
     CameraShipView->GetComponent<ShipDeathAnimation>()->Play();
     Damagable::KillEntity();
 
-    Prefs().SetInt(kKillCountKey, Prefs().GetInt(kKillCountKey) + 1);
+    AnalyticsPrefs::Increment(AnalyticsPrefs::kKillsSoFar);
     std::erase(Global<Fleet>().Ships, Ref(this));
 }
 
