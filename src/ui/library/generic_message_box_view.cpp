@@ -40,6 +40,7 @@ void GenericMessageBoxView::UpdateView() {
     if (_icon) UpdateIcon();
     _buttonA->SetActive(!_buttonLabelA->Text().empty());
     _buttonB->SetActive(!_buttonLabelB->Text().empty());
+    if (_closeButton) _closeButton->SetActive(!_cantClose && !HaveActiveBtn());
 }
 
 void GenericMessageBoxView::UpdateIcon() {

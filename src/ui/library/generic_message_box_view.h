@@ -22,6 +22,7 @@ public:
         field("sprites", self._sprites);
         field("buttonA", self._buttonA);
         field("buttonB", self._buttonB);
+        field("closeButton", self._closeButton);
     }
 
     bool HaveActiveBtn() const;
@@ -48,6 +49,8 @@ private:
     std::vector<std::shared_ptr<Sprite>> _sprites;
     Ref<SceneObject> _buttonA;
     Ref<SceneObject> _buttonB;
+    // The way out of a box that has no button but may be closed. Optional.
+    Ref<SceneObject> _closeButton;
 
     std::string _sprite;
     bool _cantClose = false;

@@ -3,6 +3,7 @@
 #include "engine/assets/component_type.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/scene/time.h"
 #include "ui/library/canvas_group_fader.h"
 #include "ui/library/notification_gui.h"
@@ -43,6 +44,18 @@ protected:
 
     static SceneObject& Dim() { return Screens().PopUpBackgroundInstance()->Object(); }
 };
+
+TEST_F(ScreenManager, TakesItsCanvasesAndCamerasFromTemplates) {
+    Assets.Write("Ui/Sail.json", R"({"Canvas": {"sortOrder": 30}})");
+    Assets.Write("Ui/Spyglass.json", R"({"Camera": {}})");
+    Assets.Write("Singleton/Gui.json", R"({"Gui": {"forceCreateCanvas": true, "canvasTemplate": "@Ui/Sail",
+        "cameraTemplate": "@Ui/Spyglass", "particlesCameraTemplate": "@Ui/Spyglass"}})");
+
+    EXPECT_EQ(Screens().Canvas()->SortOrder, 30);
+    EXPECT_EQ(Screens().PopUpCanvas()->SortOrder, 40);
+    EXPECT_TRUE(Screens().UiCamera() && Screens().Canvas()->WorldCamera == Screens().UiCamera());
+    EXPECT_TRUE(Screens().PopUpCanvas()->WorldCamera && Screens().PopUpCanvas()->WorldCamera != Screens().UiCamera());
+}
 
 TEST_F(ScreenManager, AFullScreenReplacesTheLastAndIsKeptUntilClosed) {
     const Ref<Harbour> harbour = Screens().Show<Harbour>();
