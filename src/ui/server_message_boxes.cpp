@@ -1,5 +1,6 @@
 #include "ui/server_message_boxes.h"
 
+#include "engine/platform/application.h"
 #include "ui/library/generic_message_box_screen.h"
 #include "ui/library/generic_status_message.h"
 #include "ui/library/gui.h"
@@ -15,7 +16,15 @@ Ref<SceneObject> ServerMessageBoxes::ShowMessageBox(const ServerNotice& notice) 
                              .ShowIdentity = notice.ShowIdentity,
                              .CantClose = notice.CantClose};
     if (!notice.IsRoutine) def.Template = GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride();
-    return GenericMessageBoxScreen::Show(def)->Object();
+    const Ref<GenericMessageBoxScreen> box = GenericMessageBoxScreen::Show(def);
+
+    // A box that was only hidden would come back with the next message, while its sender still took it for its own.
+    if (!notice.IsRoutine && !notice.CantClose) {
+        box->OnHide.Add([this](Ref<GenericMessageBoxScreen> hidden) {
+            if (hidden && !App().IsShuttingDown()) CloseMessageBox(hidden->Object());
+        });
+    }
+    return box->Object();
 }
 
 void ServerMessageBoxes::CloseMessageBox(SceneObject& box) {

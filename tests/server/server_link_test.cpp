@@ -1,4 +1,5 @@
 #include "serialization/json.h"
+#include "server/link/network_state.h"
 #include "server/link/request_queue.h"
 #include "server/link/shared_time.h"
 #include "server/log/server_log.h"
@@ -65,12 +66,25 @@ TEST_P(ServerLinkInBothModes, EveryKindOfFailureIsRetriedAndLosesNothing) {
                 testing::ElementsAre(HasSubstr("code: 500"), HasSubstr("broken data"), HasSubstr("bad signature")));
 }
 
+TEST_F(ServerLink, TheBackKeyClosesTheConnectionBoxRatherThanLendItToTheNextMessage) {
+    Restart();
+    Server.NextFault = [](const std::string&) { return Fault::DropRequest; };
+    EarnForFrames(1);
+    Play("until GenericMessageBoxScreen 10\n back\n expect-no GenericMessageBoxScreen");
+    Play("until GenericMessageBoxScreen 2\n back");
+
+    Server.FailNext({});
+    AnswerWith(kBatch, [](Response& response) { response.MaintenanceTimestamp = 1; });
+    Play("wait 3\n expect GenericMessageBoxScreen \"Server maintenance\"");
+}
+
 TEST_F(ServerLink, WhatIsPlayedWhileTheServerIsDownSurvivesARestart) {
     IsLogged = true;
     Restart();
     Server.NextFault = [](const std::string&) { return Fault::DropRequest; };
     EarnForFrames(150);
     Play("expect-no GenericMessageBoxScreen");
+    EXPECT_TRUE(Get<NetworkState>().OfflineMode());
     const BigInteger gems = Get<MoneyModule>().Hard();
 
     Server.FailNext({});
@@ -78,6 +92,7 @@ TEST_F(ServerLink, WhatIsPlayedWhileTheServerIsDownSurvivesARestart) {
     EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
     EarnForFrames(2);
     EXPECT_TRUE(ServerCatchesUp());
+    EXPECT_FALSE(Get<NetworkState>().OfflineMode());
 }
 
 TEST_F(ServerLink, EachCriticalAnswerShowsItsBoxAndFreezesTheQueue) {
@@ -99,8 +114,8 @@ TEST_F(ServerLink, EachCriticalAnswerShowsItsBoxAndFreezesTheQueue) {
         });
         EarnForFrames(10);
         Play("wait 1\n expect GenericMessageBoxScreen \"" + text + "\"\n check-texts GenericMessageBoxScreen");
-        Play(canClose ? "back\n wait 1\n expect-no GenericMessageBoxScreen"
-                      : "back\n wait 1\n expect GenericMessageBoxScreen");
+Play(canClose ? "tap Close\n wait 1\n expect-no GenericMessageBoxScreen"
+                      : "expect-no Close\n back\n wait 1\n expect GenericMessageBoxScreen");
         EXPECT_TRUE(Get<RequestQueue>().IsFrozen());
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("bad server response code")));
     }
@@ -147,6 +162,17 @@ TEST_F(ServerLink, CommandsFollowTheServersClockWhichIsAskedOnceAMinute) {
     const DateTime lastSync = Get<SharedTime>().LastSyncDateTime();
     Play("away 1900");
     EXPECT_EQ(Get<SharedTime>().Now(), lastSync);
+}
+
+TEST_F(ServerLink, TheFirstReplySetsTheClockBeforeAnythingReadsIt) {
+    Server.ClockAhead = TimeSpan::FromHours(-1);
+    AnswerWith("InitRequest", [](Response& response) {
+        response.MaintenanceTimestamp = response.Timestamp + 30 * kTicksPerMinute;
+    });
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Global<GameInitState>().InitComplete; }, 1));
+    EXPECT_NEAR((Get<ISharedLogic>().CommandTimestamp() - DateTime::UtcNow()).TotalMinutes(), -60, 0.1);
+    Play("wait 1\n expect GenericStatusMessage \"0:29:\"\n expect-no GenericMessageBoxScreen");
 }
 
 TEST_F(ServerLink, AnnouncedMaintenanceCountsDownToItsBox) {

@@ -21,7 +21,6 @@ void TaskInitDependencyInjection::Run() {
 
 void TaskStartGameSystems::Run() {
     Container& container = ContainerHolder::Container();
-    Wiring::StartServerLink(container);
     Wiring::StartServices(container);
     Wiring::StartPresentation(container);
     Wiring::StartScreens(container);

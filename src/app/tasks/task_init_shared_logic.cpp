@@ -1,5 +1,6 @@
 #include "app/tasks/task_init_shared_logic.h"
 
+#include "app/wiring/wiring.h"
 #include "base/log.h"
 #include "foundation/config/config.h"
 #include "server/link/request_queue.h"
@@ -21,6 +22,8 @@ void TaskInitSharedLogic::CreateInitRequest() {
         return Fail(failure);
     }
 
+    // The clock must hear the very first reply, or start-up's commands and the welcome back go by the device's time.
+    Wiring::StartServerLink(ContainerHolder::Container());
     if (_config->UseLocalState) {
         FinishWith([this] { return LoadLocalGame(StorageInitializer::RequireStorage(), *_defs); });
     } else {

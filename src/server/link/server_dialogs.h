@@ -14,7 +14,7 @@ struct ServerNotice {
     std::string ButtonALabel;
     std::function<void()> ButtonAAction;
 
-    // The box stays until it is answered, and ends the game with it.
+    // The game cannot go on, so the box stays for the rest of the run.
     bool CantClose = false;
     bool ShowIdentity = false;
 
@@ -27,7 +27,7 @@ class IServerDialogs {
 public:
     virtual ~IServerDialogs() = default;
 
-    // The reference is false once the box has been closed.
+    // The reference is false once the box has been closed, be it by the back key.
     virtual Ref<SceneObject> ShowMessageBox(const ServerNotice& notice) = 0;
     virtual void CloseMessageBox(SceneObject& box) = 0;
 
