@@ -114,7 +114,7 @@ TEST_F(ServerLink, EachCriticalAnswerShowsItsBoxAndFreezesTheQueue) {
         });
         EarnForFrames(10);
         Play("wait 1\n expect GenericMessageBoxScreen \"" + text + "\"\n check-texts GenericMessageBoxScreen");
-Play(canClose ? "tap Close\n wait 1\n expect-no GenericMessageBoxScreen"
+        Play(canClose ? "tap Close\n wait 1\n expect-no GenericMessageBoxScreen"
                       : "expect-no Close\n back\n wait 1\n expect GenericMessageBoxScreen");
         EXPECT_TRUE(Get<RequestQueue>().IsFrozen());
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("bad server response code")));
@@ -166,9 +166,8 @@ TEST_F(ServerLink, CommandsFollowTheServersClockWhichIsAskedOnceAMinute) {
 
 TEST_F(ServerLink, TheFirstReplySetsTheClockBeforeAnythingReadsIt) {
     Server.ClockAhead = TimeSpan::FromHours(-1);
-    AnswerWith("InitRequest", [](Response& response) {
-        response.MaintenanceTimestamp = response.Timestamp + 30 * kTicksPerMinute;
-    });
+    AnswerWith("InitRequest",
+               [](Response& response) { response.MaintenanceTimestamp = response.Timestamp + 30 * kTicksPerMinute; });
     Launch();
     ASSERT_TRUE(RunUntil([] { return Global<GameInitState>().InitComplete; }, 1));
     EXPECT_NEAR((Get<ISharedLogic>().CommandTimestamp() - DateTime::UtcNow()).TotalMinutes(), -60, 0.1);

@@ -16,7 +16,6 @@
 namespace ironwake {
 namespace {
 
-
 struct Fleet {
     std::vector<Ref<ShipController>> Ships;
 };

@@ -84,6 +84,10 @@ void RequestQueue::CancelRequest(const QueuedRequest& request) {
     }
 }
 
+void RequestQueue::ClearAllRequests() {
+    Log::Error("That method is obsolete");
+}
+
 void RequestQueue::Freeze() {
     _frozen = true;
     _everyFrame.Reset();

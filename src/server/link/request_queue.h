@@ -71,6 +71,9 @@ public:
     std::shared_ptr<QueuedRequest> SendRequestSerialized(Bytes postData, Completion onComplete);
     void CancelRequest(const QueuedRequest& request) override;
 
+    // Obsolete: it only logs an error.
+    void ClearAllRequests();
+
     // For the rest of the run.
     void Freeze();
     bool IsFrozen() const override { return _frozen; }
