@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/settings/game_settings_state.h"
-#include "serialization/message_pack.h"
+#include "serialization/serializer.h"
 
 namespace ironwake {
 namespace {
@@ -25,6 +25,7 @@ TEST(GameSettingsState, IsStoredAsItsAppliedValuesByPosition) {
     GameSettingsState state;
     state.SoundEnabled.SetValue(false);
     EXPECT_EQ(ToHex(MessagePack::Serialize(state)), "9194c3c2d200000002c3");
+    EXPECT_EQ(MessagePack::Serialize(FromJson<GameSettingsState>(ToJson(state))), MessagePack::Serialize(state));
 
     const auto older = MessagePack::Deserialize<GameSettingsState>(FromHex("9192c2c3"));
     EXPECT_FALSE(older.MusicEnabled.SelectedValue());

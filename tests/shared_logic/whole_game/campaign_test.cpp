@@ -169,5 +169,27 @@ TEST_F(Campaign, APlayerTakesTheWholeMapBuildsEverythingAndFindsEveryItem) {
     EXPECT_THAT(MissingItems, IsEmpty());
 }
 
+// Each cut is a buffer of its own, so that the address sanitizer sees a read past the end.
+void ExpectEveryCutToBeRefused(std::string_view name, const Bytes& whole, auto read) {
+    for (size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_THROW(read(Bytes(whole.begin(), whole.begin() + length)), SerializationError) << name << ' ' << length;
+    }
+}
+
+TEST_F(Campaign, APlayedSaveThatIsCutShortAnywhereIsRefusedAndChangesNothing) {
+    Run(AchievementsModule_UpdateAchievements{});
+    Run(DailyChallengeModule_UpdateDailyChallenges{});
+    for (int32_t generation = 0; generation < 8; ++generation) PlayGeneration(kWavesOfFirstGeneration + generation);
+    const Bytes save = Core().SerializedState();
+
+    ExpectEveryCutToBeRefused("the save", save, Serializer::Deserialize<UserProfile>);
+    for (const ModuleType& type : Core().SerializableModules()) {
+        ISharedLogicModule& module = *type.Resolve(Core().Container());
+        ExpectEveryCutToBeRefused(type.Name(), module.SerializedState(),
+                                  [&](ByteSpan cut) { module.SetSerializedState(cut); });
+    }
+    EXPECT_EQ(Core().SerializedState(), save);
+}
+
 }  // namespace
 }  // namespace ironwake
