@@ -70,7 +70,7 @@ TEST_F(EnvironmentInBattle, EachBringsItsSkyAndIsletsThatStopShotsAndShips) {
         RunFor(0.5);
 
         EXPECT_EQ(Camera::Main()->GetComponent<SkyRenderer>()->SkyboxMesh, Resources::Load<Mesh>(sky));
-        const auto hit = Physics::Raycast({{91, 1, 60}, kForward}, 40, LayersAndTags::Masks().Damagable);
+        const auto hit = Physics::Raycast({{91, 1, 60}, kForward}, 40, LayersAndTags::Masks().Hitable);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->Object->GetComponent<DamageObstacle>()->SurfaceType, surface);
         EXPECT_FALSE(Navigation::SamplePosition({91, 0, 91}, 2));
