@@ -75,7 +75,7 @@ TEST_F(ChestTest, AChestPaysOnce) {
     EXPECT_GT(Get<MoneyModule>().Hard(), gems);
 }
 
-TEST_F(ChestTest, ARichChestIsLostUnlessItsVideoIsWatchedHoweverLongThatTakes) {
+TEST_F(ChestTest, ARichChestIsLostUnlessItsVideoIsWatchedEvenAtTheLastMoment) {
     const Ref<Chest> declined = Spawn("chest_gems_large");
     declined->SafeRaycastClick();
     declined->SafeRaycastClick();
@@ -89,12 +89,22 @@ TEST_F(ChestTest, ARichChestIsLostUnlessItsVideoIsWatchedHoweverLongThatTakes) {
     Video.CompleteInitialization();
     RunFor(1);
     Video.CompleteLoad();
-    Spawn("chest_gems_large")->SafeRaycastClick();
+    const Ref<Chest> watched = Spawn("chest_gems_large");
+    RunFor(Lifetime() - 0.1);
+    watched->SafeRaycastClick();
     Offer.Accept();
-    RunFor(Lifetime() + 1);
+    RunFor(1);
     Video.CompleteShow(AdCompletionState::Completed);
     RunFrames(2);
     EXPECT_EQ(Payments(), 1);
+}
+
+// The back key closes the offer without a word to the chest.
+TEST_F(ChestTest, ARichChestWhoseOfferIsNeverAnsweredStillExpires) {
+    const Ref<Chest> chest = Spawn("chest_gems_large");
+    chest->SafeRaycastClick();
+    RunFor(Lifetime() + 1);
+    EXPECT_FALSE(chest);
 }
 
 }  // namespace
