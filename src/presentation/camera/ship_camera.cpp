@@ -55,6 +55,16 @@ bool IsOwnShip(const RaycastHit& hit) {
     return hit.Body && ship && hit.Object.Get() == &ship->Object();
 }
 
+// An enemy may come to rest so close that its hull touches the eye, and no cast finds what it starts in.
+Ref<SceneObject> EnemyAlongside(Ray aim) {
+    for (const Ref<Collider>& hull : Physics::OverlapSphere(aim.Origin, kAimRadius, LayersAndTags::Masks().Damagable)) {
+        const Ref<Damagable> entity = hull->Object().GetComponentInParent<Damagable>();
+        if (!entity || entity->TeamId != kEnemyTeam) continue;
+        if (Dot(entity->Object().Position() - aim.Origin, aim.Direction) > 0) return entity->Object();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ShipCamera);
@@ -156,7 +166,8 @@ ShipCamera::Target ShipCamera::GetClosestTarget(std::span<const RaycastHit> hits
 
 Ref<SceneObject> ShipCamera::GetTargetObjTf(Ray ray, std::span<const RaycastHit> hits, float maxDist) const {
     if (const Ref<SceneObject> target = GetClosestTarget(hits, 0).Object) return target;
-    return GetClosestTarget(Physics::SphereCastAll(ray, kWideAimRadius, maxDist), kWideAimStart).Object;
+    const Target distant = GetClosestTarget(Physics::SphereCastAll(ray, kWideAimRadius, maxDist), kWideAimStart);
+    return distant.Object ? distant.Object : EnemyAlongside(ray);
 }
 
 // The view is to port from the start, even if a dialog stops the very first frame.

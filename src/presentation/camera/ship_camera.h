@@ -74,7 +74,7 @@ public:
     // The nearest thing that can be shot, leaving out the player's own ship and all before `ignoreDistance`.
     Target GetClosestTarget(std::span<const RaycastHit> hits, float ignoreDistance) const;
 
-    // The same, but where nothing is hit the aim is more forgiving about distant things.
+    // The same, but where nothing is hit the aim is more forgiving about distant things, and about a hull alongside.
     Ref<SceneObject> GetTargetObjTf(Ray ray, std::span<const RaycastHit> hits, float maxDist) const;
 
 private:

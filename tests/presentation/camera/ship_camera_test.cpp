@@ -53,6 +53,7 @@ TEST_F(ShipCameraTest, StartsToPortAndFollowsADragWithinItsLimits) {
     EXPECT_NEAR(Yaw(), -90 + 63.7 / 4, 0.1);
     EXPECT_NEAR(Pitch(), -6.37, 0.1);
 
+    Eye().FP_ThresholdAngles_Hor = {-160, -20};
     for (int i = 0; i < 5; ++i) Drag("400 500 900 250");
     EXPECT_NEAR(Yaw(), Eye().FP_ThresholdAngles_Hor.y, 0.01);
     EXPECT_NEAR(Pitch(), Eye().FP_ThresholdAngles_Ver.y, 0.01);
