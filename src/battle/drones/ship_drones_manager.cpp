@@ -55,7 +55,7 @@ void ShipDronesManager::SpawnDrone(const std::string& droneModel) {
     if (!def) throw std::out_of_range("No drone is called " + droneModel);
 
     const Ref<DroneController> original = Caches::Drones().Get(def->TemplateName)->GetComponent<DroneController>();
-    const Ref<DroneController> drone = Instantiate(original, Object().Position() + LaunchOffset(), Quat(1, 0, 0, 0));
+    const Ref<DroneController> drone = Instantiate(original, Object().Position() + LaunchOffset(), Quat());
     drone->UsePlayerModel(_shipController);
     drone->Object().Tag = LayersAndTags::Names::Friendly;
     if (const auto skills = SkillManagerFactory::AddSkillsManager(drone->Object(), droneModel)) skills->SetOwner(drone);

@@ -6,6 +6,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
 #include "foundation/resources/layers_and_tags.h"
 #include "support/battle_test.h"
 
@@ -56,7 +57,8 @@ TEST_F(ShipAiTest, TheAutopilotSailsItsCircuitAgainAndAgainWellInsideTheBorder) 
     EXPECT_GT(degreesSailed, 720) << "It left the circuit at " << last.x << ", " << last.z;
 }
 
-// The gunner cannot turn to starboard. This holds the circuit, the spawn points and the ships' handling together.
+// The gunner should seldom have to turn round. This holds the circuit, the spawn points and the ships' handling
+// together.
 TEST_F(ShipAiTest, EnemiesKeepToThePortBeamThroughLongFights) {
     MakeUnsinkable(Player());
     Waves().EnemiesDamageableList.OnAdded.Add([](Ref<Damagable> enemy) { MakeUnsinkable(*enemy); });
@@ -105,6 +107,27 @@ TEST_F(ShipAiTest, AShipThatHasRunAgroundBacksOffAndGoesOn) {
     ASSERT_TRUE(RunUntil(steerIntoTheRock, 5));
     EXPECT_EQ(std::abs(movement.Rudder), 1);
     EXPECT_TRUE(RunUntil(std::not_fn(steerIntoTheRock), 40));
+}
+
+TEST_F(ShipAiTest, AShipThatIsWedgedAtBothEndsRocksBackAndForth) {
+    const Ref<ShipController> enemy = LoneEnemy({-80, 0, 0}, 90);
+    enemy->GetComponent<AIShipController>()->SetEnabled(false);
+    for (const float end : {-1.0f, 1.0f}) AddRock({-80 + end * enemy->Model.ShipLength, 0, 0}, {2, 10, 16});
+
+    StuckDetector detector;
+    const auto secondsUntilThrottleIs = [&](float throttle) {
+        const double start = Time::Now();
+        const auto hasChanged = [&] {
+            detector.CheckStuck(*enemy);
+            return detector.EscapeThrottle() == throttle;
+        };
+        RunUntil(hasChanged, 30);
+        return Time::Now() - start;
+    };
+    EXPECT_NEAR(secondsUntilThrottleIs(-1), 1, 0.5);
+    EXPECT_NEAR(secondsUntilThrottleIs(1), 14, 0.5);
+    EXPECT_NEAR(secondsUntilThrottleIs(-1), 2, 0.5);
+    EXPECT_NEAR(secondsUntilThrottleIs(1), 4, 0.5);
 }
 
 TEST_F(ShipAiTest, NeighboursAndObstaclesBendTheCourseAndSlowTheShip) {
