@@ -8,6 +8,7 @@
 #include "ui/generic_dialog.h"
 #include "ui/hud/player_dps_display.h"
 #include "ui/loading_screen.h"
+#include "ui/markers/status_markers.h"
 #include "ui/ui_manager.h"
 
 namespace ironwake {
@@ -51,6 +52,8 @@ void BattleUiBridge::RegisterDamage(const HitInfo& hitInfo, bool isLocalPlayerTa
     PlayerDPSDisplay::RegisterDamage(hitInfo, isLocalPlayerTarget);
 }
 
-void BattleUiBridge::EnableStatusMarker(SceneObject&) {}
+void BattleUiBridge::EnableStatusMarker(SceneObject& ship) {
+    ship.GetComponentInChildren<ShipStatusMarkerProvider>()->SetEnabled(true);
+}
 
 }  // namespace ironwake

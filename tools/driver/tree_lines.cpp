@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kSlackPixels = 1;
 
+// On a text that follows something in the world, and so may lie anywhere.
+constexpr std::string_view kFloatingTag = "Floating";
+
 // Where the letters are on the screen, which is often much less than the label's rectangle.
 struct Writing {
     Ref<Label> Source;
@@ -39,7 +42,7 @@ std::vector<Writing> AllWritings() {
     Ref<SceneObject> screen;
     for (const ShownObject& shown : Global<CanvasSystem>().Shown()) {
         if (shown.Depth <= 1) screen = shown.Frame->Object();
-        if (const Ref<Label> label = LabelWithText(shown)) {
+        if (const Ref<Label> label = LabelWithText(shown); label && label->Object().Tag != kFloatingTag) {
             writings.push_back({label, shown.Place.ToScreen(label->InkRect()), shown.State.Clip, screen});
         }
     }

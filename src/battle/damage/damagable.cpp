@@ -65,7 +65,7 @@ void Damagable::ApplyHit(const HitInfo& hitInfo, bool) {
     SetHealth(Health - (amount - absorbed));
 
     if (_ui) _ui->RegisterDamage(hitInfo, IsLocalPlayer);
-    if (!IsLocalPlayer) DamageQueue.push_back(hitInfo);
+    if (!IsLocalPlayer) DamageQueue->push_back(hitInfo);
     ApplyHitEffect(hitInfo);
 }
 

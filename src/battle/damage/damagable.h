@@ -34,8 +34,8 @@ public:
     Ref<ironwake::ViewRail> ViewRail;
     Ref<ironwake::AimRail> AimRail;
 
-    // Hits that the marker over the entity has yet to show.
-    std::deque<HitInfo> DamageQueue;
+    // Hits that the marker over the entity has yet to show. The marker shares them, to show the last blow too.
+    const std::shared_ptr<std::deque<HitInfo>> DamageQueue = std::make_shared<std::deque<HitInfo>>();
 
     bool IsDead() const { return Health <= 0; }
 

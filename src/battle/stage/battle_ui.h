@@ -30,7 +30,7 @@ public:
     // Feeds the damage rate.
     virtual void RegisterDamage(const HitInfo& hitInfo, bool isLocalPlayerTarget) = 0;
 
-    // Puts the health marker over an enemy ship.
+    // Puts the status marker over an enemy ship.
     virtual void EnableStatusMarker(SceneObject& ship) = 0;
 };
 

@@ -82,7 +82,7 @@ Vec3 ShipCamera::RootAngle() const {
 }
 
 bool ShipCamera::InView(Vec3 point) const {
-    return Dot(point - Object().Position(), _localRoot->Forward()) > 0;
+    return Dot(point - _boom->Position(), _boom->Forward()) > 0;
 }
 
 void ShipCamera::ToGlobalModeBtnOnPress() {

@@ -59,7 +59,7 @@ TEST_F(DamagableTest, TheKillingHitIsTheLastThatCounts) {
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(target->IsDead());
     EXPECT_EQ(target->HitsShown, 1);
-    EXPECT_EQ(target->DamageQueue.size(), 1u);
+    EXPECT_EQ(target->DamageQueue->size(), 1u);
 
     RunFrames(1);
     EXPECT_FALSE(target);
@@ -72,7 +72,7 @@ TEST_F(DamagableTest, ThePlayerOutlivesItsDeathAndQueuesNoHits) {
     RunFrames(1);
     ASSERT_TRUE(player);
     EXPECT_EQ(player->Health, 0);
-    EXPECT_TRUE(player->DamageQueue.empty());
+    EXPECT_TRUE(player->DamageQueue->empty());
 }
 
 TEST_F(DamagableTest, RegenerationGivesTheArmourWhatHealthDoesNotTake) {

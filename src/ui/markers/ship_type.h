@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ironwake {
+
+enum class ShipType { Destroyer, Cruiser, Battleship, Carrier };
+
+}  // namespace ironwake
