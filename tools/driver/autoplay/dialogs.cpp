@@ -12,14 +12,14 @@ namespace {
 
 // In order of preference: a chest's offer has a "Receive" too, but behind a video.
 constexpr std::string_view kAnswers[] = {"Accept", "Continue", "Decline", "Later", "Skip", "Receive", "ButtonB"};
+constexpr std::string_view kWholeShip[] = {"All", "Ship", "Weapon", "HandWeapon"};
 constexpr int kDeepestPile = 4;
 
-// Whatever serves the whole ship comes before what serves one kind of drone.
+// What strengthens the whole ship comes first, and what serves drones last.
 int Appeal(Ref<ChooseMutationWidget> card) {
     const MutationDef& def = Look<Definitions>().MutationDefs.At(card->MutationId());
     if (def.Category == Constants::UpgradeCategories::Units) return 0;
-    const bool isStrength = def.Parammeter == "Damage" || def.Parammeter == "Health";
-    return isStrength ? 2 : 1;
+    return std::ranges::count(kWholeShip, def.Entity) > 0 ? 2 : 1;
 }
 
 }  // namespace
