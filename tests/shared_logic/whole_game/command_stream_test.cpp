@@ -163,12 +163,22 @@ private:
             Buy(InventoryModule_BuyRandomItem{}, Hard, inventory.GetPurchaseCost());
             return;
         }
+        if (Below(40) == 0) return UpgradeUntilRefused(Below(inventory.GetOwnedItems().size()));
+
         const InventoryItem item = Any(inventory.GetOwnedItems());
         AnyOf({[&] { Buy(InventoryModule_UpgradeItem{item}, Hard, inventory.GetUpgradeCost(&item)); },
                [&] {
                    Send(InventoryModule_EquipItem{item, Below(3)});
                },
                [&] { ExpectNoSecondPayment(InventoryModule_ScrapItem{item}); }});
+    }
+
+    void UpgradeUntilRefused(int32_t index) {
+        const InventoryModule& inventory = Get<InventoryModule>();
+        while (!HasFailure()) {
+            const InventoryItem item = inventory.GetOwnedItems()[index];
+            if (!Buy(InventoryModule_UpgradeItem{item}, Hard, inventory.GetUpgradeCost(&item))) return;
+        }
     }
 
     void Shop() {
