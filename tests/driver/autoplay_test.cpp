@@ -6,6 +6,7 @@
 #include "shared_logic/modules/map_module.h"
 #include "shared_logic/modules/ships_store_module.h"
 #include "shared_logic/modules/skill_tree_module.h"
+#include "shared_logic/modules/temporary_upgrades_module.h"
 #include "support/game_test.h"
 #include "ui/tutorial/tutorial_controller.h"
 
@@ -36,6 +37,17 @@ TEST_F(SlowAutoplay, ARichPlayerBuysShipsAndSkills) {
     Play("autoplay 600");
     EXPECT_FALSE(Get<ShipsStoreModule>().IsEquipped(ShipsStoreModule::kStartingShip));
     EXPECT_GT(Get<SkillTreeModule>().GetSkillLevel("QuickStart"), 0);
+}
+
+class Newcomer : public GameTest {
+protected:
+    Newcomer() { KnowsTheGame = false; }
+};
+
+// The first enemies must appear in the sights, die there, and pay for an upgrade.
+TEST_F(Newcomer, EarnsTheFirstUpgradeWithoutAiming) {
+    Play("until TutorialFader/Hint 20\n autoplay 0");
+    EXPECT_EQ(Get<TemporaryUpgradesModule>().GetUpgradeLevel("WeaponAttack"), 1);
 }
 
 TEST(SlowAutoplayRuns, RepeatForASeed) {

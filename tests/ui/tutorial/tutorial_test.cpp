@@ -148,10 +148,10 @@ TEST_P(SlowTutorialWalk, EveryStepPointsAtItsButton) {
         {"CameraMode", {"CameraMode"}},
         {"Inventory2", {"OpenInventory", "BuyRandomItem"}},
         {"Technology", {"OpenTechnology", "BuyMutation"}},
-        {"SkillTree", {"OpenTechnology", "SkillTreeTab"}},
-        {"Ships", {"OpenShips"}},
         {"Map", {"OpenMap", "map_point_2/Select", "map_point_2/Choose"}},
-        {"Building", {"OpenMap", "map_point_2/Select", "Defences/Build"}}};
+        {"Building", {"OpenMap", "map_point_2/Select", "Defences/Build"}},
+        {"Ships", {"OpenShips"}},
+        {"SkillTree", {"OpenTechnology", "SkillTreeTab"}}};
 
     Give({.Soft = 100});
     for (const auto& [feature, buttons] : lessons) {
@@ -159,9 +159,9 @@ TEST_P(SlowTutorialWalk, EveryStepPointsAtItsButton) {
         ReachWave(WaveOf(feature));
         for (const std::string& button : buttons) Follow(button);
         EXPECT_TRUE(Controller().IsFinished(feature)) << feature;
+        if (feature == "Building") Play("tap ButtonB");
     }
     EXPECT_EQ(Get<InventoryModule>().GetOwnedItems().size(), 4u);
-    Play("tap ButtonB");
     EXPECT_TRUE(Get<MapModule>().IsHasDefencesInPoint("map_point_2"));
 }
 

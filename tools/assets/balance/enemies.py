@@ -63,6 +63,8 @@ RANK_WEIGHTS = {1: [1, 0, 0, 0], 5: [3, 1, 0, 0], 8: [2, 2, 0, 0], 12: [2, 3, 1,
 def _row(tier, skin, sub_wave, name):
     enemy = ENEMIES[name]
     is_boss = enemy.role == "Boss"
+    # The very first ships stay frail, for a gunner who has yet to learn to aim.
+    weight = 1 if tier == 0 else knobs.SUB_WAVE_WEIGHTS[sub_wave - 1]
     return {
         "Id": f"{name}_{tier}_{sub_wave}",
         "TargetLevel": knobs.ENEMY_TIER_WAVES[tier],
@@ -71,8 +73,8 @@ def _row(tier, skin, sub_wave, name):
         "ModelId": enemy.model,
         "Skin": "" if enemy.role in ("Drone", "Torpedo") else skin,
         "WeaponId": enemy.weapon,
-        "HealthKoeff": round(enemy.health * (knobs.BOSS_HEALTH if is_boss else 1), 2),
-        "DpsKoeff": round(enemy.dps * (knobs.BOSS_DPS if is_boss else 1), 2),
+        "HealthKoeff": round(enemy.health * (knobs.BOSS_HEALTH if is_boss else weight), 2),
+        "DpsKoeff": round(enemy.dps * (knobs.BOSS_DPS if is_boss else weight), 2),
         "SpeedKoeff": enemy.speed,
         "HasArmor": enemy.armored,
         "PointDistanceType": enemy.distance,

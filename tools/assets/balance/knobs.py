@@ -7,12 +7,12 @@ def _curve(prefix, start, steps_per_unit, growth):
 
 
 SETTINGS = {
-    **_curve("HPEnemyWaveCoeff", 200, 0.1, 1.047),
-    **_curve("DPSEnemyWaveCoeff", 4, 25, 1.042),
+    **_curve("HPEnemyWaveCoeff", 230, 0.07, 1.066),
+    **_curve("DPSEnemyWaveCoeff", 7, 500, 1.036),
     **_curve("KillRewardC", 9, 100, 1.06),
     **_curve("WaveRewardC", 22, 100, 1.06),
     **_curve("SoftChestC", 22, 100, 1.06),
-    "MinEnemiesSubWave": 2,
+    "MinEnemiesSubWave": 1,  # a lone ship appears right in the gunner's sights
     "MaxEnemiesSubWave": 4,
     "MaxCountSubWaves": 10,
     "CapturePointRewardCoeff": 5,
@@ -53,7 +53,7 @@ SETTINGS = {
 
 # Items. An item of the next tier is TIER_GROWTH times as strong, and drops once its sub-wave has been reached.
 TIER_GROWTH = 1.3
-TIER_SUB_WAVES = [0, 0, 45, 75, 110, 150]
+TIER_SUB_WAVES = [0, 0, 62, 88, 120, 160]
 ITEM_LEVELS = 10
 LEVEL_GROWTH = 1.2
 FIRST_LEVEL_GEMS = 5
@@ -67,10 +67,12 @@ ARMOR_REGENERATION = 0.008
 
 # Enemies. The waves completed in a generation from which each tier sails, and a boss's factors by its rank.
 ENEMY_TIER_WAVES = [0, 1, 3, 6, 10, 15]
-BOSS_HEALTH = 5
-BOSS_DPS = 2.2
+BOSS_HEALTH = 4.5
+BOSS_DPS = 1.8
 RANK_HEALTH = [1, 1.25, 1.5, 1.8, 2]
 RANK_DPS = [1, 1.1, 1.2, 1.3, 1.35]
+# A wave grows from one ship to four. The fewer they are the stronger each is, or the player would sink only at its end.
+SUB_WAVE_WEIGHTS = [2, 2, 1.3, 1.3, 1, 1, 1, 0.8, 0.8, 1]
 
 # The map. Each list has an entry for each ring.
 RING_WIDTH = 1.5
