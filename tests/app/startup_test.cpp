@@ -106,6 +106,28 @@ TEST_F(Startup, ARuleThatThrowsEndsPlayWithABox) {
     EXPECT_THAT([&] { Play("tap ButtonA\n wait 1"); }, ThrowsMessage<ScriptError>(HasSubstr("has quit")));
 }
 
+TEST_F(Startup, ASaveThatWasCutShortIsReportedAndLeftAlone) {
+    Restart();
+    const std::string log = ReadFile(Data.Path("database.sqlite-wal")).value();
+    Quit();
+    const std::string whole = ReadFile(Data.Path("database.sqlite")).value();
+
+    const auto expectRefused = [&](size_t length) {
+        SCOPED_TRACE(length);
+        Data.Write("database.sqlite", whole.substr(0, length));
+        Launch();
+        Play("wait 1\n expect GenericMessageBoxScreen \"The game cannot start\"");
+        Quit();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot open the save")));
+        EXPECT_EQ(ReadFile(Data.Path("database.sqlite")), whole.substr(0, length));
+    };
+    for (const size_t length : {size_t{1}, size_t{4096}, whole.size() - 512, whole.size() - 1}) expectRefused(length);
+
+    Data.Write("database.sqlite-wal", log);
+    expectRefused(0);
+    EXPECT_EQ(ReadFile(Data.Path("database.sqlite-wal")), log);
+}
+
 TEST_F(Startup, ASecondGameInTheSameFolderIsRefused) {
     Restart();
     EXPECT_THAT([] { DataFolderClaim(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));

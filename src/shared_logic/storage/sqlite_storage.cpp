@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+#include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "base/files.h"
@@ -41,9 +44,37 @@ auto Reporting(std::string_view tag, std::string_view prefix, auto operation) {
     }
 }
 
+uintmax_t SizeOrZero(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// As the file's header states it; SQLite's own default where that is missing or makes no sense.
+uintmax_t PageBytes(const std::string& path) {
+    constexpr std::streamoff kPageSizeOffset = 16;
+    std::ifstream file(path, std::ios::binary);
+    const int high = file.seekg(kPageSizeOffset).get();
+    const int stated = high * 256 + file.get();
+    return stated >= 512 && std::has_single_bit(static_cast<unsigned>(stated)) ? stated : 4096;
+}
+
+// SQLite notices whole pages that are missing. But it pads a part of one with zeros, and takes an emptied file for
+// a new one and deletes its write-ahead log, which may hold the latest state. Returns the path.
+const std::string& RequireNotCutShort(const std::string& path) {
+    const uintmax_t size = SizeOrZero(path);
+    const bool hasLog = SizeOrZero(path + "-wal") > 0;
+    const bool isEmptied = size <= 1 && std::filesystem::exists(path);
+    // A disk that filled up may leave a part of a page, which the log then makes good.
+    if (hasLog ? isEmptied : size % PageBytes(path) != 0) {
+        throw StorageError("file is not a database, or has been cut short");
+    }
+    return path;
+}
+
 }  // namespace
 
-SqliteStorage::SqliteStorage(const std::string& path) try : _path(path), _connection(path) {
+SqliteStorage::SqliteStorage(const std::string& path) try : _path(path), _connection(RequireNotCutShort(path)) {
     for (std::string_view statement : kSetUp) _connection.Query(statement).Run();
 } catch (const StorageError& error) {
     throw StorageError(fmt::format("Cannot open the save {}: {}", path, error.what()));
