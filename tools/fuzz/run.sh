@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Builds the fuzzer of the MessagePack reader with the sanitizers, and runs it: tools/fuzz/run.sh [SECONDS]
+# Builds fuzzers with the sanitizers, and runs each in turn: tools/fuzz/run.sh [SECONDS] [NAME...]
+# The names are message_pack, state, reply and definitions; all by default, for ten minutes each.
 # It needs the packages in packages.txt beside this script. An input that fails is kept in build/fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-mkdir -p build/fuzz/corpus
-clang++ -std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -D_GLIBCXX_ASSERTIONS -Isrc -Itests -o build/fuzz/message_pack_fuzzer \
-    tools/fuzz/message_pack_fuzzer.cpp \
-    src/base/{big_integer,bytes,date_time,decimal,globals,guid,hash_utils,number_text}.cpp \
-    src/serialization/message_pack_*.cpp src/serialization/layouts/*.cpp -lfmt -lgmp
+seconds=${1:-600}
+names=("${@:2}")
+[ ${#names[@]} -gt 0 ] || names=(message_pack state reply definitions)
+
+cmake --preset fuzz >/dev/null
+cmake --build build/fuzz --target "${names[@]/%/_fuzzer}"
 
 cd build/fuzz
-./message_pack_fuzzer -max_total_time="${1:-600}" -max_len=8192 -timeout=5 -malloc_limit_mb=64 corpus
+for name in "${names[@]}"; do
+    mkdir -p "corpus/$name"
+    # The game's log is shut off; the fuzzer's and the sanitizers' reports still come through.
+    "./${name}_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=20 -malloc_limit_mb=64 -close_fd_mask=3 \
+        -artifact_prefix="$name-" "corpus/$name"
+done
