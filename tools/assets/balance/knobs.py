@@ -7,8 +7,8 @@ def _curve(prefix, start, steps_per_unit, growth):
 
 
 SETTINGS = {
-    **_curve("HPEnemyWaveCoeff", 230, 0.07, 1.066),
-    **_curve("DPSEnemyWaveCoeff", 7, 500, 1.036),
+    **_curve("HPEnemyWaveCoeff", 230, 0.06, 1.061),
+    **_curve("DPSEnemyWaveCoeff", 6.5, 500, 1.0375),
     **_curve("KillRewardC", 9, 100, 1.06),
     **_curve("WaveRewardC", 22, 100, 1.06),
     **_curve("SoftChestC", 22, 100, 1.06),
