@@ -36,6 +36,12 @@ constexpr int32_t WrappingMultiply(int32_t a, int32_t b) {
     return static_cast<int32_t>(int64_t{a} * b);
 }
 
+// The same for a counter of either width.
+template <class Integer>
+constexpr void WrappingIncrement(Integer& counter) {
+    counter = static_cast<Integer>(static_cast<uint64_t>(counter) + 1);
+}
+
 float Sin(float f);
 float Cos(float f);
 float Tan(float f);

@@ -6,6 +6,7 @@
 #include "foundation/core/collections/list_search.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/host/currency_reports.h"
+#include "shared_logic/maths/hollin_mathf.h"
 #include "shared_logic/modules/constants.h"
 #include "shared_logic/modules/money_module.h"
 #include "shared_logic/modules/statistics.h"
@@ -107,7 +108,7 @@ bool AchievementsModule::ClaimReward(const std::string& id) {
     const int32_t reward = _defs->AchievementDefs.At(id).Rewards.at(state.ReceivedRewards);
     _moneyModule->AddHard(reward);
     Reports().CurrencyGain("Hard", id, std::to_string(reward), Constants::AnalyticsSource::AchievemenetsReward);
-    ++state.ReceivedRewards;
+    HollinMathf::WrappingIncrement(state.ReceivedRewards);
     Announce(OnStateChanged, state);
     return true;
 }

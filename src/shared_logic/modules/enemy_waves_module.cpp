@@ -46,7 +46,7 @@ void EnemyWavesModule::CompleteSubWave() {
         OnEndWaveInternal.Raise();
         SetSubWaveNum(1);
     } else {
-        ++State.CurrentNumSubWave;
+        HollinMathf::WrappingIncrement(State.CurrentNumSubWave);
         StartSubWave();
     }
     _playerModule->UpdateMaxFinishedWave();

@@ -1,5 +1,6 @@
 #include "shared_logic/modules/generation_module.h"
 
+#include "shared_logic/maths/hollin_mathf.h"
 #include "shared_logic/modules/enemy_waves_module.h"
 #include "shared_logic/modules/money_module.h"
 #include "shared_logic/modules/temporary_upgrades_module.h"
@@ -12,7 +13,7 @@ void GenerationModule::EndGeneration() {
     _enemyWavesModule->MakeDefaultState();
     OnGenerationFinishedInternal.Raise();
     OnGenerationFinished.Schedule(State.Generation);
-    ++State.Generation;
+    HollinMathf::WrappingIncrement(State.Generation);
 }
 
 void GenerationModule::StartGeneration() {

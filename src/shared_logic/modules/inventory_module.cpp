@@ -9,6 +9,7 @@
 #include "foundation/core/collections/list_search.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/host/currency_reports.h"
+#include "shared_logic/maths/hollin_mathf.h"
 #include "shared_logic/modules/calculator_module.h"
 #include "shared_logic/modules/constants.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
@@ -35,7 +36,8 @@ void InventoryModule::MakeDefaultState() {
 
 InventoryItem& InventoryModule::CreateNewItem(std::string_view id, ItemCategory itemCategory, const Decimal& bonus,
                                               int32_t rarity) {
-    const int64_t uniqueId = State.CreatedItems++;
+    const int64_t uniqueId = State.CreatedItems;
+    HollinMathf::WrappingIncrement(State.CreatedItems);
     State.OwnedItems.push_back(
         {.Id = id, .ItemCategory = itemCategory, .UniqueId = uniqueId, .Bonus = bonus, .Rarity = rarity});
     return State.OwnedItems.back();
@@ -124,7 +126,7 @@ bool InventoryModule::BuyItem(std::string_view defId) {
     const Decimal bonus = _calculatorModule->GetNewInventoryItemBonus();
     InventoryItem& item = CreateNewItem(defId, def->ItemCategory, bonus, rarity);
     Reports().CurrencySpent("Hard", defId, price.ToString(), Constants::AnalyticsSource::BuyRandomItem, "0");
-    ++State.PurchasedItems;
+    HollinMathf::WrappingIncrement(State.PurchasedItems);
     Announce(OnItemPurchased, item);
     TryToEquipPurchasedItem(item);
     return true;
@@ -160,7 +162,7 @@ bool InventoryModule::UpgradeItem(const std::optional<InventoryItem>& item) {
     const int32_t cost = GetUpgradeCost(owned);
     if (!_moneyModule->SpendHard(cost)) return false;
 
-    ++owned->Level;
+    HollinMathf::WrappingIncrement(owned->Level);
     Announce(OnItemUpgraded, *owned);
     Reports().CurrencySpent("Hard", item->Id, std::to_string(cost), Constants::AnalyticsSource::InventoryItemUpgrade,
                             std::to_string(owned->Level));

@@ -124,13 +124,13 @@ void MapModule::StartWave() {
 
 void MapModule::CompleteWave() {
     _rewardModule->GiveRewardEndPack();
-    ++State.AllCompletedWaves;
-    ++State.AllCompletedWavesInGenerate;
+    HollinMathf::WrappingIncrement(State.AllCompletedWaves);
+    HollinMathf::WrappingIncrement(State.AllCompletedWavesInGenerate);
     OnWaveComplited.Schedule();
     if (IsLastWave()) {
         OnWayFinished(State.FinalLocationId);
     } else {
-        ++State.CurrentWavesCount;
+        HollinMathf::WrappingIncrement(State.CurrentWavesCount);
     }
 }
 
@@ -162,7 +162,7 @@ void MapModule::AddOrUpdatePlayerPoint(const std::string& id) {
     } else if (!State.IsReachedPoint) {
         State.IsReachedPoint = true;
     } else if (point->CaptureLevel < _settings->MaxCaptureMapPoint()) {
-        ++point->CaptureLevel;
+        HollinMathf::WrappingIncrement(point->CaptureLevel);
         GiveRewardReachedPoint(*point);
     }
 }

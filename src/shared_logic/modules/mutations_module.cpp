@@ -3,6 +3,7 @@
 #include "foundation/core/collections/list_search.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/host/currency_reports.h"
+#include "shared_logic/maths/hollin_mathf.h"
 #include "shared_logic/modules/calculator_module.h"
 #include "shared_logic/modules/constants.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
@@ -90,7 +91,7 @@ bool MutationsModule::Pay() {
 void MutationsModule::DeliverPurchase(const MutationDef& def) {
     const std::string price = GetRandomMutationCost().ToString();
     Reports().CurrencySpent("Hard", def.Id, price, Constants::AnalyticsSource::MutationRandomPurchase, "0");
-    ++State.MutationsPurchased;
+    HollinMathf::WrappingIncrement(State.MutationsPurchased);
     AddMutationState(def, _calculatorModule->GetNewMutationBonusValue(def));
 }
 
@@ -105,7 +106,7 @@ void MutationsModule::AddMutationState(const MutationDef& def, const Decimal& bo
     if (!mutation) mutation = &entry.Mutations.emplace_back(MutationState{.Parammeter = def.Parammeter});
 
     mutation->Bonus += bonus;
-    ++State.MutationsReceived;
+    HollinMathf::WrappingIncrement(State.MutationsReceived);
     MutationUpdated.Raise(entry, bonus);
 }
 

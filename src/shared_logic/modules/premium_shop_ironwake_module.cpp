@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/host/currency_reports.h"
+#include "shared_logic/maths/hollin_mathf.h"
 #include "shared_logic/modules/constants.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/money_module.h"
@@ -96,7 +97,7 @@ int64_t PremiumShop_IronwakeModule::AdsRewardCooldown(DateTime currentTime) cons
 }
 
 void PremiumShop_IronwakeModule::SetAdsWatched() {
-    ++State.AdsWatchedCount;
+    HollinMathf::WrappingIncrement(State.AdsWatchedCount);
 }
 
 void PremiumShop_IronwakeModule::UpdateRewardsByAdCooldown() {

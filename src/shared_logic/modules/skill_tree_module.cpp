@@ -62,7 +62,7 @@ bool SkillTreeModule::PurchaseSkill(const std::string& id) {
                             std::to_string(GetSkillLevel(id)));
     SkillState* skill = FindBy(State.ActiveSkills, &SkillState::Id, id);
     if (!skill) skill = &State.ActiveSkills.emplace_back(SkillState{.Id = id});
-    ++skill->Level;
+    HollinMathf::WrappingIncrement(skill->Level);
     OnSkillPurchased.ScheduleLive([this, id] { return *GetSkillState(id); });
     return true;
 }
