@@ -5,7 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/window.h"
-#include "engine/render/gpu/texture.h"
+#include "engine/render/gpu/png_file.h"
 
 namespace ironwake {
 
@@ -14,7 +14,7 @@ namespace {
 void OpenWindow() {
     Window& window = Global<Window>();
     window.Title = "Ironwake";
-    if (const auto icon = Resources::Load<Texture>("Textures/Interface/window_icon")) window.Icon = icon->Pixels();
+    if (const auto icon = Resources::Locate("Textures/Interface/window_icon.png")) window.Icon = PngFile::Decode(*icon);
     window.IsShown = true;
     window.Open();
 }

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 #include "driver/driver.h"
@@ -29,6 +30,7 @@ void PrintStats(Driver& driver, const ScriptArguments&) {
     stats["frames"] = driver.Frames();
     stats["game_seconds"] = Rounded(Time::Unscaled());
     stats["wall_seconds"] = Rounded(driver.WallSeconds());
+    stats["cpu_seconds"] = Rounded(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
     stats["frame_ms_p50"] = Rounded(driver.FrameMilliseconds(0.5));
     stats["frame_ms_p99"] = Rounded(driver.FrameMilliseconds(0.99));
     stats["objects"] = Global<World>().ObjectCount();

@@ -1,17 +1,17 @@
 #include "engine/canvas/drawing/sprite.h"
 
-#include <stb_image.h>
-
 #include <filesystem>
 
-#include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
 #include "engine/assets/field_reader.h"
+#include "engine/render/gpu/png_file.h"
 
 namespace ironwake {
 
 namespace {
+
+constexpr int kPixelsWorthAThread = 256 * 256;
 
 std::string_view Stem(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
@@ -34,6 +34,7 @@ struct SpriteCatalogue {
 void Premultiply(Bitmap& bitmap) {
     for (size_t i = 0; i < bitmap.Bytes.size(); i += 4) {
         uint8_t* pixel = &bitmap.Bytes[i];
+        if (pixel[3] == 255) continue;
         for (int channel = 0; channel < 3; ++channel) {
             pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
         }
@@ -84,14 +85,13 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& name) {
 
 Sprite::Sprite(std::string file, Edges border)
     : _file(std::move(file)), _name(std::filesystem::path(_file).stem()), _border(border) {
-    int width = 0;
-    int height = 0;
-    if (!stbi_info(_file.c_str(), &width, &height, nullptr)) throw std::runtime_error("Cannot read " + _file);
-    _size = Vec2(width, height);
+    const PixelSize size = PngFile::ReadSize(_file);
+    _size = Vec2(size.Width, size.Height);
+    if (size.Width * size.Height >= kPixelsWorthAThread) PngFile::DecodeAhead(_file);
 }
 
 Bitmap Sprite::ReadPixels(int halvings) const {
-    Bitmap pixels = Bitmap::FromPng(ReadFile(_file).value_or(""), _file);
+    Bitmap pixels = PngFile::Decode(_file);
     Premultiply(pixels);
     for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
     return pixels;

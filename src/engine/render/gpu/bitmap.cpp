@@ -24,6 +24,16 @@ size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
     return (static_cast<size_t>(y) * bitmap.Size.Width + x) * bitmap.Channels;
 }
 
+Bitmap FromRowsReversed(const uint8_t* rows, PixelSize size, int channels) {
+    Bitmap bitmap;
+    bitmap.Size = size;
+    bitmap.Channels = channels;
+    const size_t row = static_cast<size_t>(size.Width) * channels;
+    bitmap.Bytes.reserve(row * size.Height);
+    for (size_t y = size.Height; y > 0; --y) bitmap.Bytes.insert(bitmap.Bytes.end(), rows + (y - 1) * row, rows + y * row);
+    return bitmap;
+}
+
 void AppendToFile(void* file, void* bytes, int count) {
     static_cast<std::ofstream*>(file)->write(static_cast<const char*>(bytes), count);
 }
@@ -45,9 +55,7 @@ Bitmap Bitmap::FromPng(std::string_view file, std::string_view name) {
         stbi_image_free);
     if (!pixels) throw std::runtime_error(fmt::format("Cannot read the picture {}: {}", name, stbi_failure_reason()));
 
-    Bitmap topDown(size);
-    std::memcpy(topDown.Bytes.data(), pixels.get(), topDown.Bytes.size());
-    return topDown.Flipped();
+    return FromRowsReversed(pixels.get(), size, 4);
 }
 
 void Bitmap::SavePng(const std::string& path) const {
@@ -69,12 +77,7 @@ void Bitmap::Set(int x, int y, const Color& color) {
 }
 
 Bitmap Bitmap::Flipped() const {
-    Bitmap flipped(Size, Channels);
-    const size_t row = static_cast<size_t>(Size.Width) * Channels;
-    for (int y = 0; y < Size.Height; ++y) {
-        std::copy_n(Bytes.data() + y * row, row, flipped.Bytes.data() + (Size.Height - 1 - y) * row);
-    }
-    return flipped;
+    return FromRowsReversed(Bytes.data(), Size, Channels);
 }
 
 }  // namespace ironwake

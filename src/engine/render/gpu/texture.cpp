@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "engine/assets/field_reader.h"
+#include "engine/render/gpu/png_file.h"
 
 namespace ironwake {
 namespace {
@@ -30,14 +31,34 @@ GLint MinificationFilter(const TextureSampling& sampling) {
     return sampling.Filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
 }
 
+void UploadBitmap(const Bitmap& pixels) {
+    const bool isGrey = pixels.Channels == 1;
+    glTexImage2D(GL_TEXTURE_2D, 0, isGrey ? GL_R8 : GL_RGBA8, pixels.Size.Width, pixels.Size.Height, 0,
+                 isGrey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.Bytes.data());
+}
+
+// Its pixels go from the file to the graphics card when it is first drawn, and no copy stays behind.
+class FileTexture final : public Texture {
+public:
+    FileTexture(std::string file, TextureSampling sampling) : Texture(Bitmap(), sampling), _file(std::move(file)) {
+        EditPixels().Size = PngFile::ReadSize(_file);
+        PngFile::DecodeAhead(_file);
+    }
+
+private:
+    void Upload() override { UploadBitmap(PngFile::Decode(_file)); }
+
+    std::string _file;
+};
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, TextureSampling sampling) : Sampling(sampling), _pixels(std::move(pixels)) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    const std::optional<std::string> file = Resources::Read(path + ".png");
+    const std::optional<std::string> file = Resources::Locate(path + ".png");
     if (!file) return nullptr;
-    const auto texture = std::make_shared<Texture>(Bitmap::FromPng(*file, path + ".png"), SamplingOf(path));
+    const auto texture = std::make_shared<FileTexture>(*file, SamplingOf(path));
     texture->Name = path;
     return texture;
 }
@@ -74,9 +95,7 @@ void Texture::UploadEditedRows() {
 }
 
 void Texture::Upload() {
-    const bool isGrey = _pixels.Channels == 1;
-    glTexImage2D(GL_TEXTURE_2D, 0, isGrey ? GL_R8 : GL_RGBA8, Size().Width, Size().Height, 0, isGrey ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, _pixels.Bytes.data());
+    UploadBitmap(_pixels);
 }
 
 bool Texture::IsCurrent() const {
