@@ -1,5 +1,18 @@
 # The two kinds of target that the project is made of.
 
+# Most of the time that a source takes to compile goes on the headers and templates that its neighbours use too. So a
+# release build compiles each folder as one unit, and the private names of a folder's sources must differ.
+option(IRONWAKE_JOIN_FOLDERS "Compile the sources of each folder of src/ as one unit" OFF)
+
+function(join_folders target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        cmake_path(GET source PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER ${folder} unit)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${unit})
+    endforeach()
+endfunction()
+
 # add_layer(<name> <folder> [EXCEPT <regex>] [ABOVE <layer>...] [USES <library>...])
 # Makes the library ironwake_<name> from every source below the folder.
 function(add_layer name folder)
@@ -15,6 +28,9 @@ function(add_layer name folder)
     target_include_directories(ironwake_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(ironwake_${name} PUBLIC ${ARG_ABOVE} PRIVATE ${ARG_USES})
     target_precompile_headers(ironwake_${name} REUSE_FROM precompiled)
+    if(IRONWAKE_JOIN_FOLDERS AND folder MATCHES ^src/)
+        join_folders(ironwake_${name} ${sources})
+    endif()
     set_property(GLOBAL APPEND PROPERTY IRONWAKE_LAYERS ironwake_${name})
 endfunction()
 

@@ -9,7 +9,7 @@
 namespace ironwake {
 namespace {
 
-constexpr float kRiseSpeed = 35;
+constexpr float kRewardRiseSpeed = 35;
 constexpr float kOpenedChestRisePerFrame = 5;
 
 }  // namespace
@@ -42,7 +42,7 @@ void RisingReward::OnDisable() {
 }
 
 void RisingReward::Update() {
-    Rise(kRiseSpeed * Time::Delta());
+    Rise(kRewardRiseSpeed * Time::Delta());
 }
 
 void ChestRewardMarkerWidget::HandleData(const ChestRewardMarkerData& data) {

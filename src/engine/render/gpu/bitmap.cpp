@@ -30,7 +30,8 @@ Bitmap FromRowsReversed(const uint8_t* rows, PixelSize size, int channels) {
     bitmap.Channels = channels;
     const size_t row = static_cast<size_t>(size.Width) * channels;
     bitmap.Bytes.reserve(row * size.Height);
-    for (size_t y = size.Height; y > 0; --y) bitmap.Bytes.insert(bitmap.Bytes.end(), rows + (y - 1) * row, rows + y * row);
+    for (size_t y = size.Height; y > 0; --y)
+        bitmap.Bytes.insert(bitmap.Bytes.end(), rows + (y - 1) * row, rows + y * row);
     return bitmap;
 }
 
