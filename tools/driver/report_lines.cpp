@@ -40,14 +40,32 @@ void PrintStats(Driver& driver, const ScriptArguments&) {
     driver.Output() << stats.Dump() << std::endl;
 }
 
+// Taps, and watches the frames of the second that follows.
+void TimeTap(Driver& driver, const ScriptArguments& arguments) {
+    double frameStart = driver.WallSeconds();
+    double longest = 0;
+    const Subscription watching = App().OnInput.Subscribe([&] {
+        const double now = driver.WallSeconds();
+        longest = std::max(longest, now - std::exchange(frameStart, now));
+    });
+    driver.RunScript(fmt::format("tap \"{}\"\nwait 1", arguments.Text(0)));
+
+    Json report;
+    report["tapped"] = arguments.Text(0);
+    report["longest_frame_ms"] = Rounded(longest * 1000);
+    driver.Output() << report.Dump() << std::endl;
+}
+
 void PrintState(Driver& driver, const ScriptArguments&) {
     ISharedLogic* rules = LazyDependency<ISharedLogic>().Get();
     if (!rules) throw ScriptError("the game has not loaded the player's state");
     driver.Output() << rules->StateInJson() << std::endl;
 }
 
-const bool kIsRegistered = Driver::Register({"stats", "prints one JSON line of measurements", PrintStats}) &&
-                           Driver::Register({"state", "prints the player's state as JSON", PrintState});
+const bool kIsRegistered =
+    Driver::Register({"stats", "prints one JSON line of measurements", PrintStats}) &&
+    Driver::Register({"time-tap NAME", "taps, and prints the longest frame of the next second", TimeTap}) &&
+    Driver::Register({"state", "prints the player's state as JSON", PrintState});
 
 }  // namespace
 
