@@ -87,6 +87,8 @@ TEST_F(ServerLink, WhatIsPlayedWhileTheServerIsDownSurvivesARestart) {
     EXPECT_TRUE(Get<NetworkState>().OfflineMode());
     const BigInteger gems = Get<MoneyModule>().Hard();
 
+    // The gems came from debugging commands, which the replay of the log must obey too.
+    Server.Amend = [](const std::string&, Response&, DataCollection&) { AllowCheats(); };
     Server.FailNext({});
     Restart();
     EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
