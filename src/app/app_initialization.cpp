@@ -10,6 +10,7 @@
 #include "app/wiring/wiring.h"
 #include "base/log.h"
 #include "engine/assets/component_type.h"
+#include "engine/assets/templates.h"
 #include "foundation/di/initable_behaviour.h"
 #include "services/account/social_platform_login.h"
 #include "services/analytics/analytics_prefs.h"
@@ -69,6 +70,8 @@ void AppInitialization::OnQueueCompleted() {
     Wiring::RegisterSceneService<WakeUpController>(container);
     container.Require<WakeUpController>();
     _uiManager->Get<LoadingScreen>()->AnimateHide(kLoadingScreenSeconds);
+    // Its chart is by far the largest picture: loaded now, it is decoded long before the player asks for it.
+    LoadTemplate("Screens/MapScreen");
     Global<GameInitState>().InitComplete = true;
     OnInitialized.Raise();
 }
