@@ -9,19 +9,21 @@
 #include "ui/markers/marker_widget.h"
 
 namespace ironwake {
-namespace {
 
-constexpr size_t kPollsPerFrame = 50;
-
-struct Registration {
+// Not private to this file, since the frame of a routine refers to it.
+struct ListedProvider {
     Ref<MarkerProvider> Provider;
     Subscription Visibility;
 };
 
+namespace {
+
+constexpr size_t kPollsPerFrame = 50;
+
 // Both in order of arrival. They outlive scenes.
 struct MarkerRegistry {
     std::vector<Ref<MarkerManager>> Managers;
-    std::vector<Registration> Providers;
+    std::vector<ListedProvider> Providers;
 };
 
 Ref<MarkerManager> FirstManagerOf(MarkerLayer layer) {
@@ -36,8 +38,8 @@ Ref<MarkerManager> FirstManagerOf(MarkerLayer layer) {
 REGISTER_COMPONENT(MarkerManager);
 
 void MarkerManager::RegisterProvider(MarkerProvider& provider) {
-    std::vector<Registration>& providers = Global<MarkerRegistry>().Providers;
-    if (std::ranges::count(providers, Ref(provider), &Registration::Provider) > 0) return;
+    std::vector<ListedProvider>& providers = Global<MarkerRegistry>().Providers;
+    if (std::ranges::count(providers, Ref(provider), &ListedProvider::Provider) > 0) return;
 
     providers.push_back({provider, provider.OnVisibilityChanged.Subscribe(OnProviderVisibilityChanged)});
     OnProviderVisibilityChanged(provider);
@@ -46,7 +48,8 @@ void MarkerManager::RegisterProvider(MarkerProvider& provider) {
 void MarkerManager::UnregisterProvider(MarkerProvider& provider) {
     MarkerRegistry* registry = ExistingGlobal<MarkerRegistry>();
     if (!registry) return;
-    std::erase_if(registry->Providers, [&](const Registration& entry) { return entry.Provider.Id() == provider.Id(); });
+    std::erase_if(registry->Providers,
+                  [&](const ListedProvider& entry) { return entry.Provider.Id() == provider.Id(); });
 }
 
 void MarkerManager::OnProviderVisibilityChanged(Ref<MarkerProvider> provider) {
@@ -78,7 +81,7 @@ Ref<MarkerWidget> MarkerManager::AddMarker(const std::type_info& type) {
 
 void MarkerManager::ResetWidgets() {
     for (const Ref<MarkerWidget>& widget : std::exchange(_MarkerWidgets, {})) widget->Object().DestroyImmediate();
-    for (const Registration& entry : Global<MarkerRegistry>().Providers) OnProviderVisibilityChanged(entry.Provider);
+    for (const ListedProvider& entry : Global<MarkerRegistry>().Providers) OnProviderVisibilityChanged(entry.Provider);
 }
 
 void MarkerManager::OnEnable() {
@@ -90,7 +93,7 @@ void MarkerManager::OnEnable() {
 
 // Providers come and go during a pass. One that is passed over for that has its turn in the next.
 Routine MarkerManager::UpdateMarkerProviders() {
-    const std::vector<Registration>& providers = Global<MarkerRegistry>().Providers;
+    const std::vector<ListedProvider>& providers = Global<MarkerRegistry>().Providers;
     while (true) {
         for (size_t i = 0; i < providers.size(); ++i) {
             if (MarkerProvider* provider = providers[i].Provider.Get()) {
