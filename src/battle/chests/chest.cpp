@@ -28,8 +28,8 @@ void Chest::OpenChest() {
     if (!def) throw std::out_of_range("There is no chest " + ChestId);
     if (!def->RequiredAds) return GetReward();
 
-    // It must still be there to pay when the video ends, yet expire if the back key leaves the offer unanswered.
-    if (const auto lifetime = GetComponent<DestroyObjectAfterTime>()) lifetime->Restart();
+    // It must still be there to pay when the video ends.
+    if (const auto lifetime = GetComponent<DestroyObjectAfterTime>()) lifetime->SetEnabled(false);
     _adsManager->ShowDialog(*def, Callback(&Chest::GetReward), Callback(&Chest::OnFailAds),
                             Callback(&Chest::OnFailAds));
 }

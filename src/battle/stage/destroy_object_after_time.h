@@ -4,14 +4,12 @@
 
 namespace ironwake {
 
-// Gives its object a lifetime, in seconds of the battle.
+// Gives its object a lifetime, in seconds of the battle. The count rests while the component is disabled.
 class DestroyObjectAfterTime final : public Component {
 public:
     static void Fields(auto& self, auto&& field) { field("destroyTime", self.DestroyTime); }
 
     float DestroyTime = 3;
-
-    void Restart() { _timer = 0; }
 
 private:
     void Update() override;
