@@ -58,6 +58,27 @@ TEST(ObservedList, RefusesToClearWhileAHandlerChangesIt) {
     EXPECT_EQ(Spell(list), "ab");
 }
 
+// A walk that loses an element under it must not end as though it had seen them all.
+TEST(ObservedList, ChangingItDuringAWalkFailsEvenAtTheEnd) {
+    for (const char removed : {'a', 'b'}) {
+        ObservedList<char> list;
+        list.AddRange({'a', 'b'});
+        std::string seen;
+        const auto walk = [&] {
+            for (const char letter : list) {
+                seen += letter;
+                if (letter == removed) list.Remove(letter);
+            }
+        };
+        EXPECT_THROW(walk(), std::logic_error) << removed;
+    }
+    ObservedList<char> list;
+    list.AddRange({'a', 'b'});
+    std::string seen;
+    for (const char letter : list) seen += letter;
+    EXPECT_EQ(seen, "ab");
+}
+
 TEST(ReactValue, AnnouncesOnlyRealChanges) {
     ReactValue<bool> value;
     std::vector<bool> heard;
@@ -90,6 +111,17 @@ TEST(RingBuffer, AChangeEndsAWalk) {
     ring.Add('a');
     ring.Add('b');
     EXPECT_THROW(for (const char letter : ring) ring.Add(letter), std::logic_error);
+
+    // Past its last element a ring's walk ends quietly, whatever changed.
+    RingBuffer<char> shrinking(4);
+    shrinking.Add('a');
+    shrinking.Add('b');
+    std::string seen;
+    for (const char letter : shrinking) {
+        seen += letter;
+        if (letter == 'b') shrinking.RemoveAt(0);
+    }
+    EXPECT_EQ(seen, "ab");
 }
 
 TEST(LimitedQueue, DropsItsOldest) {

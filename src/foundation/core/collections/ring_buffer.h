@@ -82,7 +82,7 @@ public:
     }
 
     int64_t Version() const { return _version; }
-    auto begin() const { return CheckedIterator<RingBuffer>(*this); }
+    auto begin() const { return CheckedIterator<RingBuffer, WalkEnd::Quiet>(*this); }
     std::default_sentinel_t end() const { return {}; }
 
 private:
