@@ -17,9 +17,10 @@ std::string SharedLocalizationData::ChooseCurrentLocale() const {
                                                                                       : kDefaultLocale);
 }
 
-bool SharedLocalizationData::IsAsian() const {
+void SharedLocalizationData::SetCurrentLocale(std::string locale) {
     constexpr std::string_view kAsianLocales[] = {"ja_JP", "zh_TW", "zh_CN", "ko_KR"};
-    return IndexOf(kAsianLocales, CurrentLocale()) >= 0;
+    IsAsian = IndexOf(kAsianLocales, locale) >= 0;
+    LocalizationTable::SetCurrentLocale(std::move(locale));
 }
 
 EngineSystemLanguage SharedLocalizationData::CurrentLanguage() const {

@@ -12,9 +12,11 @@ class SharedLocalizationData : public LocalizationTable {
 public:
     SharedLocalizationData();
 
-    // Whether the locale is written in a script that needs fonts of its own.
-    bool IsAsian() const;
+    // Whether the locale is written in a script that needs fonts of its own. Set with each change of locale,
+    // before it is announced; anyone may overrule it.
+    bool IsAsian = false;
 
+    void SetCurrentLocale(std::string locale) override;
     EngineSystemLanguage CurrentLanguage() const override;
     std::string Get(std::string_view key) const override;
 

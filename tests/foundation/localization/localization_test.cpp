@@ -105,8 +105,10 @@ TEST_F(Localization, TheLibraryTableReplacesAnUnknownLocaleAndHasNoFallback) {
     EXPECT_EQ(texts.CurrentLocale(), "ru_RU");
     EXPECT_EQ(texts.Get("Ahoy"), "");
     EXPECT_EQ(texts.Languages().size(), 14u);
+    bool asianWhenAnnounced = false;
+    texts.OnChangeLocale.Add([&] { asianWhenAnnounced = texts.IsAsian; });
     texts.SetCurrentLocale("ko_KR");
-    EXPECT_TRUE(texts.IsAsian());
+    EXPECT_TRUE(asianWhenAnnounced);
     EXPECT_EQ(texts.CurrentLanguage(), EngineSystemLanguage::Korean);
 }
 
