@@ -5,11 +5,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/cameras/camera.h"
 #include "foundation/localization/localization.h"
 #include "presentation/camera/ship_camera.h"
 #include "screens/battle_ui_bridge.h"
 #include "support/gunnery_test.h"
+#include "ui/hud/boss_help_message.h"
 #include "ui/markers/hit_marker.h"
 #include "ui/markers/reward_markers.h"
 
@@ -161,6 +163,24 @@ TEST_F(BattleMarkers, AimingAtAnEnemyColoursTheReticleAndNamesIt) {
 
     ShipCamera::Instance()->ToGlobalModeBtnOnPress();
     Play("wait 0.1\nexpect-no Reticle");
+}
+
+// The panel moves up in the top view, where the news of a boss also appears.
+TEST_F(BattleMarkers, TheTopViewsTargetPanelStaysClearOfTheBossNews) {
+    Moor(40);
+    Play("until TargetName 1");
+    ShipCamera::Instance()->ToGlobalModeBtnOnPress();
+    EnemyWavesManager::Instance()->WaveBossSpawned.Raise("", 3);
+    Play("wait 0.5\nexpect BossBanner\nexpect TargetName\nexpect-no Reticle");
+
+    const auto screenRect = [](SceneObject& object) { return RectTransform::Of(object).ScreenRect(); };
+    const Rect banner = screenRect(*FindShown("BossBanner").at(0));
+    const Rect warning = screenRect(Scenes::FindFirst<BossHelpMessage>()->Object());
+    for (const char* part : {"TargetName", "TargetBar"}) {
+        const Rect panel = screenRect(*FindShown(part).at(0));
+        EXPECT_FALSE(panel.Overlaps(banner)) << part;
+        EXPECT_FALSE(panel.Overlaps(warning)) << part;
+    }
 }
 
 TEST_F(BattleMarkers, TheCountersFollowTheLightGunThroughAReload) {
