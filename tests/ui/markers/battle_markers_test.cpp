@@ -7,7 +7,9 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/cameras/camera.h"
+#include "foundation/core/text/letter_case.h"
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_string.h"
 #include "presentation/camera/ship_camera.h"
 #include "screens/battle_ui_bridge.h"
 #include "support/gunnery_test.h"
@@ -163,6 +165,22 @@ TEST_F(BattleMarkers, AimingAtAnEnemyColoursTheReticleAndNamesIt) {
 
     ShipCamera::Instance()->ToGlobalModeBtnOnPress();
     Play("wait 0.1\nexpect-no Reticle");
+}
+
+// The panel calls an enemy after its object, which is its model's, or the torpedo's template.
+TEST_F(BattleMarkers, EveryEnemyIsNamedInBothLanguages) {
+    const auto nameOf = [](const EnemyWaveDef& def) {
+        std::string name = def.RoleType == WaveRoleType::Torpedo ? "EnemyTorpedo" : def.ModelId;
+        std::ranges::replace(name, '_', ' ');
+        return ToUpper(name);
+    };
+    ILocalization& localization = Get<ILocalization>();
+    for (const EnemyWaveDef& def : Get<Definitions>().EnemyWaveDefs) {
+        localization.SetCurrentLocale("en_US");
+        const std::string english = LocalizedString::GetValue(nameOf(def));
+        localization.SetCurrentLocale("ru_RU");
+        EXPECT_NE(LocalizedString::GetValue(nameOf(def)), english) << def.Id;
+    }
 }
 
 // The panel moves up in the top view, where the news of a boss also appears.
