@@ -104,6 +104,22 @@ TEST_F(Tutorial, AFirstStepWaitsForADialogThatMustBeAnsweredAndHidesTheRest) {
     EXPECT_FALSE(Controller().IsFinished("CameraMode"));
 }
 
+// The veil of the step before is still up when a first step is due: the menus go, and the new feature is taught.
+TEST_F(Tutorial, AFirstStepQueuedBehindAnotherFeatureIsShownAndNotSkipped) {
+    Give({.Soft = 100});
+    ReachWave(WaveOf("Inventory"));
+    Follow("OpenUpgrades");
+    Play("until TutorialFader/Hint\n expect-no TemporaryUpgradesDialog");
+    EXPECT_FALSE(Controller().IsFinished("Inventory", 0));
+
+    Follow("OpenInventory");
+    Follow("BuyRandomItem");
+    EXPECT_TRUE(Controller().IsFinished("Inventory"));
+    Play("wait 0.5\n expect-no TutorialFader\n back\n wait 0.3\n back\n wait 0.3\n tap OpenUpgrades");
+    Follow("WeaponAttack/Buy");
+    EXPECT_TRUE(Controller().IsFinished("Upgrades"));
+}
+
 TEST_F(Tutorial, AStepWhoseButtonIsGreyIsPutOffInsteadOfTrappingThePlayer) {
     ReachFeature("Inventory");
     Play("until TutorialFader/Hint");
