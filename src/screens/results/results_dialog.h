@@ -32,7 +32,8 @@ private:
     Ref<Image> _icon;
 };
 
-// Tells the player that their ship has sunk, and what they have done since their very first battle.
+// Tells the player that their ship has sunk, and what they did in the battle that ended; the attempts, the time at
+// sea and the upgrades bought are counted since their very first battle.
 class ResultsDialog final : public Component {
 public:
     // Runs once the dialog is hidden.

@@ -7,6 +7,7 @@
 #include "shared_logic/modules/money_module.h"
 #include "shared_logic/modules/player_module.h"
 #include "shared_logic/modules/temporary_upgrades_module.h"
+#include "support/fake_platform.h"
 #include "support/game_test.h"
 #include "ui/generic_dialog.h"
 #include "ui/tutorial/tutorial_controller.h"
@@ -19,12 +20,22 @@ class Tutorial : public GameTest {
 protected:
     Tutorial() { KnowsTheGame = false; }
 
+    void Prepare(Container& container) override { container.RegisterInstance<IAnalyticsService>(Analytics); }
+
     void SetUp() override {
         GameTest::SetUp();
         HoldWaves();
     }
 
     static TutorialController& Controller() { return Get<TutorialController>(); }
+
+    std::vector<std::string> FinishedSteps() const {
+        std::vector<std::string> steps;
+        for (const FakeAnalytics::RecordedEvent& event : Analytics->Events) {
+            if (event.Name.starts_with("TutorialFinished_")) steps.push_back(event.Name);
+        }
+        return steps;
+    }
 
     static int32_t WaveOf(const std::string& feature) {
         return FindBy(Get<Definitions>().FeatureLockDefs, &FeatureLockDef::Feature, feature)->Wave;
@@ -50,6 +61,8 @@ protected:
     void Follow(const std::string& button) {
         Play("until TutorialFader/Hint\n wait 0.4\n check-texts TutorialFader\n tap " + button + "\n wait 0.1");
     }
+
+    std::shared_ptr<FakeAnalytics> Analytics = std::make_shared<FakeAnalytics>();
 };
 
 TEST_F(Tutorial, ALockedButtonSaysWhenItOpensAndThenWorks) {
@@ -78,6 +91,7 @@ TEST_F(Tutorial, TheFirstUpgradeIsTaughtOnceItCanBePaid) {
     Play("wait 0.4\n expect-no TutorialFader\n expect TemporaryUpgradesDialog");
     EXPECT_EQ(Get<TemporaryUpgradesModule>().GetUpgradeLevel("WeaponAttack"), 1);
     EXPECT_TRUE(Controller().IsFinished("Upgrades"));
+    EXPECT_THAT(FinishedSteps(), testing::ElementsAre("TutorialFinished_Upgrades0", "TutorialFinished_Upgrades1"));
 }
 
 TEST_F(Tutorial, TheBackKeySkipsOneFeatureAndTheNextIsShown) {
@@ -85,6 +99,7 @@ TEST_F(Tutorial, TheBackKeySkipsOneFeatureAndTheNextIsShown) {
     ReachWave(WaveOf("Inventory"));
     Play("until TutorialFader/Hint\n back");
     EXPECT_TRUE(Controller().IsFinished("Upgrades"));
+    EXPECT_THAT(FinishedSteps(), testing::IsEmpty()) << "A skipped step is not reported as learnt";
     EXPECT_FALSE(Controller().IsFinished("Inventory", 0));
 
     Play("until TutorialFader/Hint\n expect TutorialFader present\n wait 0.3\n tap Hint/Skip\n wait 0.4");
@@ -102,6 +117,22 @@ TEST_F(Tutorial, AFirstStepWaitsForADialogThatMustBeAnsweredAndHidesTheRest) {
 
     Play("until TutorialFader/Hint\n expect-no ShopScreen");
     EXPECT_FALSE(Controller().IsFinished("CameraMode"));
+}
+
+// The veil of the step before is still up when a first step is due: the menus go, and the new feature is taught.
+TEST_F(Tutorial, AFirstStepQueuedBehindAnotherFeatureIsShownAndNotSkipped) {
+    Give({.Soft = 100});
+    ReachWave(WaveOf("Inventory"));
+    Follow("OpenUpgrades");
+    Play("until TutorialFader/Hint\n expect-no TemporaryUpgradesDialog");
+    EXPECT_FALSE(Controller().IsFinished("Inventory", 0));
+
+    Follow("OpenInventory");
+    Follow("BuyRandomItem");
+    EXPECT_TRUE(Controller().IsFinished("Inventory"));
+    Play("wait 0.5\n expect-no TutorialFader\n back\n wait 0.3\n back\n wait 0.3\n tap OpenUpgrades");
+    Follow("WeaponAttack/Buy");
+    EXPECT_TRUE(Controller().IsFinished("Upgrades"));
 }
 
 TEST_F(Tutorial, AStepWhoseButtonIsGreyIsPutOffInsteadOfTrappingThePlayer) {
