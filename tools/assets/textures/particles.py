@@ -5,7 +5,6 @@ import numpy as np
 from modelling.colour import mix, rgb, smoothstep
 from modelling.noise import clouds, grid
 
-from .water import lace
 
 SIZE = 128
 FLAME = [(0, "#2E2B2E"), (0.22, "#5A4A45"), (0.38, "#D4391C"), (0.58, "#FF8F1F"), (0.8, "#FFDC5E"), (1, "#FFFBE6")]
@@ -139,13 +138,6 @@ def ring():
     return tintable(smoothstep(0.55, 0.93, radius) ** 3 * smoothstep(0.98, 0.93, radius))
 
 
-def foam_patch():
-    size = SIZE * 2
-    radius = _plane(size)[2]
-    cover = 0.6 * lace(14, size, 90) + 1.05 - 1.3 * radius + 0.05 * clouds(14, size, 3, 20)
-    return tintable(smoothstep(0.4, 0.62, cover) * smoothstep(1, 0.88, radius))
-
-
 def debris():
     x, y, _, angle = _plane()
     sides = ((0.3, 0.62), (1.5, 0.4), (2.7, 0.66), (4.0, 0.36), (5.2, 0.5))
@@ -171,11 +163,4 @@ def petal():
     return tintable(_inside(np.maximum(outline, notch), 0.04), 0.92 + 0.08 * y)
 
 
-def flare():
-    _, _, radius, angle = _plane(SIZE * 2)
-    rays = 0.25 * (np.cos(angle * 3) ** 40 + 0.5 * np.cos(angle * 7 + 1) ** 20) * (1 - radius)
-    return tintable((np.exp(-5 * radius) * 1.5 + rays) * smoothstep(1, 0.6, radius))
-
-
-PARTICLES = [glow, flash, spark, star, smoke, fire, explosion, splash, spray, ring, foam_patch, debris, cross,
-             snowflake, petal, flare]
+PARTICLES = [glow, flash, spark, star, smoke, fire, explosion, splash, spray, ring, debris, cross, snowflake, petal]
