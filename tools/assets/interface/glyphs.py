@@ -74,9 +74,6 @@ ATOM = around(3, ellipse(50, 50, 43, 17, "none", stroke="#FFFFFF", stroke_width=
 DRONE = around(4, ring(24, 24, 15, 6) + line("M24 24L50 50", 8)) + rect(37, 33, 26, 34, 10) + disc(50, 46, 6, CUT)
 TURRET = blunt("M12 70L19 44H52L64 56V70Z") + line("M56 48L90 25M63 59L94 38", 8, cap="butt") + rect(8, 77, 64, 11, 3)
 CYCLE = around(2, line("M16 44A35 35 0 0 1 74 25", 10) + blunt("M87 14V42H59Z", rounding=3))
-TOWER = path("M20 10H33V21H43V10H57V21H67V10H80V36L71 44L76 90H24L29 44L20 36Z") + path(
-    "M41 92V70A9 9 0 0 1 59 70V92Z", CUT
-)
 STALL = (
     path("M18 14H82L94 40a11 11 0 0 1-22 0a11 11 0 0 1-22 0a11 11 0 0 1-22 0a11 11 0 0 1-22 0Z")
     + mirrored(line("M35 12L28 42", 3.5, CUT))
@@ -89,25 +86,19 @@ GLYPHS = {
     "close": line("M23 23L77 77M77 23L23 77", 14),
     "check": line("M16 53L40 76L85 26", 15),
     "plus": PLUS,
-    "minus": line("M18 50H82", 17),
     "back": line("M64 15L29 50L64 85", 15),
     "next": line("M36 15L71 50L36 85", 15),
     "arrow_up": ARROW,
     "arrow_down": placed(ARROW, turn=180),
-    "arrow_right": placed(ARROW, turn=90),
-    "play": blunt("M27 15L85 50L27 85Z", rounding=9),
-    "pause": mirrored(rect(21, 14, 21, 72, 5)),
     "fast": blunt("M10 22L48 50L10 78ZM52 22L90 50L52 78Z"),
     "refresh": CYCLE,
     "lock": line("M32 44V30A18 18 0 0 1 68 30V44", 10) + LOCK,
-    "unlock": line("M32 44V27A18 18 0 0 1 67 22", 10) + LOCK,
     "info": disc(50, 50, 43) + disc(50, 28, 7, CUT) + line("M50 47V74", 12, CUT),
     "question": disc(50, 50, 43) + line("M36 37C37 20 66 21 65 38C64 49 50 48 50 59", 10, CUT) + disc(50, 75, 6, CUT),
     "warning": blunt("M50 13L91 84H9Z", rounding=9) + line("M50 36V58", 10, CUT) + disc(50, 74, 6, CUT),
     "trash": line("M16 24H84M39 22V12H61V22") + blunt("M24 37H76L71 89H29Z") + mirrored(line("M41 46L42 79", 6, CUT)),
     "video": rect(6, 18, 88, 64, 12) + blunt("M41 36L66 50L41 64Z", CUT),
     "sound": SPEAKER + line("M63 36Q72 50 63 64M76 23Q96 50 76 77"),
-    "mute": SPEAKER + line("M65 38L89 62M89 38L65 62"),
     "music": line("M38 76V22L82 12V66")
     + path("M38 20L82 10V30L38 40Z")
     + ellipse(26, 77, 16, 13)
@@ -115,24 +106,15 @@ GLYPHS = {
     "language": ring(50, 50, 40, 7) + line("M50 10C22 30 22 70 50 90C78 70 78 30 50 10M14 37H86M14 63H86", 6),
     "graphics": rect(7, 16, 86, 68, 9) + path("M16 75L38 44L53 63L64 52L84 75Z", CUT) + disc(70, 35, 8, CUT),
     "mail": rect(7, 20, 86, 60, 8) + line("M9 24L50 57L91 24", 6, CUT),
-    "document": blunt("M21 9H58L80 31V91H21Z") + line("M34 45H67M34 60H67M34 75H55", 6, CUT),
     "offline": line("M9 37Q50 2 91 37M24 55Q50 33 76 55", 10)
     + disc(50, 76, 11)
     + line("M20 12L84 88", 20, CUT)
     + line("M20 12L84 88"),
-    "exit": line("M52 12H16V88H52M42 50H86M70 32L88 50L70 68", 10),
-    "camera": blunt("M9 30H29L36 18H64L71 30H91V81H9Z") + disc(50, 54, 20, CUT) + disc(50, 54, 12),
     "eye": path("M4 50Q50 -8 96 50Q50 108 4 50Z") + disc(50, 50, 21, CUT) + disc(50, 50, 11),
     # Menus
     "settings": GEAR,
     "shop": line("M7 15H21L33 66H80") + blunt("M25 27H90L81 53H31Z") + disc(38, 83, 8) + disc(74, 83, 8),
     "inventory": rect(8, 14, 84, 20, 4) + rect(14, 39, 72, 49, 5) + line("M39 55H61", 9, CUT),
-    "map": (
-        path("M7 22L33 12V78L7 88ZM67 22L93 12V78L67 88Z")
-        + path("M37 12L63 22V88L37 78Z", HALF)
-        + line("M74 38L86 50M86 38L74 50", 5, CUT)
-        + line("M14 68Q20 52 28 54", 4, CUT)
-    ),
     "technology": ATOM,
     "upgrade": placed(CHEVRON, y=36) + placed(CHEVRON, y=72),
     "ship": SHIP,
@@ -141,11 +123,6 @@ GLYPHS = {
         + rect(20, 57, 60, 9, 2)
         + path("M19 70H81Q76 88 50 88T19 70Z")
         + path(star(50, 36, 14, 6), CUT)
-    ),
-    "trophy": (
-        path("M27 10H73V38Q73 60 55 64V77H70V91H30V77H45V64Q27 60 27 38Z")
-        + mirrored(line("M27 21H11Q10 46 31 50", 7))
-        + path(star(50, 34, 14, 6), CUT)
     ),
     "calendar": rect(10, 17, 80, 74, 9)
     + mirrored(line("M30 9V24"))
@@ -194,35 +171,21 @@ GLYPHS = {
     + path("M50 50V10A40 40 0 0 1 85 30Z")
     + disc(50, 50, 8)
     + disc(30, 68, 6),
-    "speed": line("M20 80A40 40 0 1 1 80 80", 10) + blunt("M72 32L56 62L44 52Z") + disc(50, 57, 10),
     "reload": CYCLE + placed(SHELL, scale=0.42),
     "bolt": blunt(BOLT),
     "fire": path("M50 4C56 28 82 38 82 64A32 31 0 0 1 18 64Q18 46 31 34Q33 46 40 48Q38 22 50 4Z")
     + path("M51 55Q66 68 64 78A14 13 0 0 1 36 78Q36 66 51 55Z", CUT),
-    "propeller": around(3, path("M50 50C22 32 32 4 54 6C74 10 66 36 50 50Z")) + disc(50, 50, 14, CUT) + disc(50, 50, 9),
     "helm": around(8, line("M50 8V50", 7)) + ring(50, 50, 29, 10) + disc(50, 50, 12) + disc(50, 50, 4, CUT),
     "lifebuoy": ring(50, 50, 32, 22) + around(4, path("M41 8H59L55 30H45Z", HALF), start=45),
     # Economy
     "coin": COIN,
     "gem": GEM,
-    "material": "".join(
-        placed(blunt("M36 38H64L70 62H30Z", rounding=4), x, y) for x, y in ((26, 68), (74, 68), (50, 35))
-    ),
     "flask": FLASK,
     "chest": CHEST,
     "pick": PICK,
-    "discount": ring(28, 29, 13, 9) + ring(72, 71, 13, 9) + line("M76 15L24 85", 10),
-    "growth": rect(10, 62, 21, 28, 3, HALF)
-    + rect(39, 44, 21, 46, 3)
-    + blunt("M79 8L95 32H87V88H71V32H63Z", rounding=3),
-    "luck": around(4, placed(path(HEART), 50, 28, 0.48), start=45),
     "dice": rect(12, 12, 76, 76, 15) + around(4, disc(32, 32, 7, CUT)) + disc(50, 50, 7, CUT),
     "clock": CLOCK,
-    "hourglass": line("M22 10H78M22 90H78M29 12C29 46 71 54 71 88M71 12C71 46 29 54 29 88", 7)
-    + path("M50 64L68 88H32ZM36 28H64L50 48Z"),
-    "moon": path("M46 9A42 42 0 1 0 90 62A34 34 0 0 1 46 9Z") + path(star(73, 27, 16, 5, 4)),
     # The voyage
-    "anchor": ANCHOR,
     "flag": FLAG,
     "skull": SKULL,
     "crown": blunt("M9 28L31 48L50 16L69 48L91 28L82 70H18Z") + rect(16, 78, 68, 10, 3),
@@ -230,8 +193,6 @@ GLYPHS = {
     "swords": mirrored(placed(path("M50 -8L58 4V66H42V4Z") + line("M33 71H67M50 72V96", 9), turn=45)),
     "waves": "".join(line(f"M8 {y}" + WAVE) for y in (26, 50, 74)),
     "compass": ring(50, 50, 40, 7) + path("M71 29L59 59L41 41Z") + path("M29 71L59 59L41 41Z", HALF),
-    "pin": path("M50 95C30 68 19 56 19 38A31 31 0 0 1 81 38C81 56 70 68 50 95Z") + disc(50, 38, 13, CUT),
-    "teleport": around(3, line("M50 9A41 41 0 0 1 88 56M52 28A22 22 0 0 1 71 54")) + disc(50, 50, 8),
     "island": (
         path("M6 90Q50 56 94 90Z")
         + line("M46 76Q44 50 54 30", 7)
@@ -248,14 +209,62 @@ GLYPHS = {
         + mirrored(path("M35 27L5 15V43L35 32Z", HALF))
     ),
     "trade": STALL,
-    "fort": TOWER,
     "hammer": placed(rect(20, 4, 60, 27, 5) + rect(43, 35, 14, 66, 5), turn=40),
 }
+
+# The symbols that the interface shows, as sprites "icon_<name>". The other glyphs are drawn into icons.
+SYMBOLS = (
+    "aim",
+    "antiair",
+    "armor",
+    "arrow_down",
+    "arrow_up",
+    "back",
+    "captain",
+    "check",
+    "chest",
+    "clock",
+    "close",
+    "compass",
+    "damage",
+    "drone",
+    "eye",
+    "flag",
+    "gift",
+    "graphics",
+    "health",
+    "heavy",
+    "helm",
+    "info",
+    "inventory",
+    "language",
+    "light",
+    "mail",
+    "music",
+    "mutation",
+    "next",
+    "offline",
+    "plus",
+    "question",
+    "repair",
+    "rockets",
+    "settings",
+    "shell",
+    "ship",
+    "skull",
+    "sound",
+    "star",
+    "swords",
+    "torpedo",
+    "trash",
+    "upgrade",
+    "video",
+    "warning",
+)
 
 # What the sea chart shows for each kind of point.
 POINT_GLYPHS = {
     "home": "lighthouse",
-    "empty": "waves",
     "island": "island",
     "ice": "iceberg",
     "technology": "technology",
@@ -264,6 +273,4 @@ POINT_GLYPHS = {
     "laboratory": "flask",
     "treasure": "chest",
     "boss": "skull",
-    "port": "anchor",
-    "defence": "fort",
 }

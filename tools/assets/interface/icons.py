@@ -103,10 +103,7 @@ def items():
         "rockets_quad": armoury.rocket_rack(2, 2),
         "rockets_six": armoury.rocket_rack(3, 2, CYAN, DARK_PAINT),
         "rockets_swarm": armoury.rocket_rack(3, 3, VIOLET, PAPER),
-        "antiair_single": armoury.flak(1, 1),
         "antiair_twin": armoury.flak(2, 1, CYAN),
-        "antiair_quad": armoury.flak(2, 2, RED, DARK_PAINT),
-        "antiair_gatling": armoury.gatling(RED, elevation=32, radome=True),
     }
     plates = {
         "armor_plate": armoury.armour(1, SLATE),
@@ -123,16 +120,7 @@ def items():
 
 
 def categories():
-    chosen = {
-        "heavy": "heavy_twin",
-        "light": "light_twin",
-        "torpedo": "torpedo_twin",
-        "rockets": "rockets_quad",
-        "antiair": "antiair_twin",
-        "armor": "armor_belt",
-    }
-    every_item = items()
-    return {f"category_{name}": every_item[f"item_{item}"] for name, item in chosen.items()}
+    return {"category_armor": items()["item_armor_belt"]}
 
 
 def drones():
@@ -140,15 +128,10 @@ def drones():
 
 
 def upgrades():
-    subjects = {name.removeprefix("category_"): icon for name, icon in categories().items() if name != "category_armor"}
-    ship, shells, coins = (
-        weapon(treasury.warship()),
-        shot(armoury.shells(), 0, 12),
-        shot(treasury.coin_stacks((5, 3, 4)), 0),
-    )
+    every_item = items()
+    ship, shells = weapon(treasury.warship()), shot(armoury.shells(), 0, 12)
     plate, fleet = shot(armoury.armour(2), -22, 8), drones()
-    icons = {name: badged(icon, "arrow_up", GREEN) for name, icon in subjects.items()}
-    icons |= {
+    icons = {
         f"{name}_drone": badged(fleet[f"drone_{name}"], glyph, colour)
         for name, glyph, colour in (
             ("machinegun", "damage", ORANGE),
@@ -162,19 +145,12 @@ def upgrades():
         "upgrade_",
         icons
         | {
-            "flagship": badged(ship, "star", AMBER),
             "hull": badged(ship, "health", GREEN),
-            "speed": badged(ship, "fast", CYAN),
-            "health": badged(enamel("health", GREEN), "arrow_up", PAPER),
-            "regeneration": enamel("regeneration", GREEN),
             "armor": badged(plate, "arrow_up", GREEN),
-            "armor_repair": badged(plate, "repair", AMBER),
             "damage": badged(shells, "damage", RED),
             "critical": badged(shells, "critical", RED),
-            "reload": badged(shells, "refresh", CYAN),
-            "hand_weapons": badged(subjects["heavy"], "critical", AMBER),
-            "auto_weapons": badged(subjects["rockets"], "settings", AMBER),
-            "income": badged(coins, "arrow_up", GREEN),
+            "hand_weapons": badged(every_item["item_heavy_twin"], "critical", AMBER),
+            "auto_weapons": badged(every_item["item_rockets_quad"], "settings", AMBER),
             "drone_count": badged(fleet["drone_machinegun"], "plus", GREEN),
         },
     )
@@ -184,26 +160,16 @@ def mutations():
     groups = {
         RED: {
             "damage": "damage",
-            "critical": "critical",
-            "reload": "reload",
             "hand_weapons": "aim",
             "auto_weapons": "range",
             "fire": "fire",
-            "boss": "skull",
         },
-        ORANGE: {name: name for name in ("heavy", "light", "torpedo", "rockets", "antiair", "laser")},
+        ORANGE: {name: name for name in ("heavy", "torpedo", "rockets", "antiair", "laser")},
         GREEN: {"health": "health", "regeneration": "regeneration", "heal_drone": "lifebuoy"},
-        CYAN: {"armor": "armor", "repair": "repair", "flagship": "ship", "speed": "propeller"},
+        CYAN: {"armor": "armor", "repair": "repair", "flagship": "ship"},
         BLUE: {"drone": "drone", "machinegun_drone": "shell", "laser_drone": "bolt", "mining_drone": "pick"},
-        AMBER: {
-            "income": "coin",
-            "discount": "discount",
-            "chest": "chest",
-            "waves": "waves",
-            "offline": "moon",
-            "material": "material",
-        },
-        VIOLET: {"technology": "flask", "luck": "luck", "random": "dice", "default": "mutation"},
+        AMBER: {"income": "coin", "waves": "waves"},
+        VIOLET: {"random": "dice", "default": "mutation"},
     }
     return {
         f"mutation_{name}": mutation(glyph, colour)
@@ -218,7 +184,6 @@ def skills():
         {
             "advanced_weapons": skill("heavy", RED),
             "critical_hit": skill("critical", RED),
-            "auto_attack": skill("aim", ORANGE),
             "heavy_laser": skill("laser", VIOLET),
             "weapon_speed": skill("reload", ORANGE),
             "hardened_hull": skill("ship", BLUE),
@@ -229,8 +194,6 @@ def skills():
             "miners_luck": skill("pick", AMBER),
             "quick_start": skill("fast", AMBER),
             "bulk": skill("upgrade", AMBER),
-            "drone_engine": skill("drone", BLUE),
-            "power": skill("bolt", VIOLET),
             "default": skill("star", BLUE),
         },
     )
@@ -242,14 +205,11 @@ def achievements():
         {
             "kills": medal("swords", RED),
             "bosses": medal("skull", RED),
-            "damage": medal("damage", RED),
             "torpedoes": medal("torpedo", RED),
             "critical": medal("critical", RED),
             "waves": medal("waves", BLUE),
-            "capture": medal("flag", BLUE),
             "explore": medal("compass", BLUE),
             "ships": medal("ship", BLUE),
-            "captains": medal("captain", BLUE),
             "drones": medal("drone", CYAN),
             "upgrades": medal("upgrade", CYAN),
             "items": medal("inventory", CYAN),
@@ -258,7 +218,6 @@ def achievements():
             "money": medal("coin", GREEN),
             "spend": medal("shop", GREEN),
             "chests": medal("chest", GREEN),
-            "daily": medal("calendar", GREEN),
             "generations": medal("refresh", VIOLET),
             "mutations": medal("mutation", VIOLET),
             "skills": medal("skills", VIOLET),
@@ -277,7 +236,6 @@ def chests():
         {
             "soft": chest(WOOD, AMBER, "coins"),
             "hard": chest("#5B4A96", STEEL, "gems"),
-            "wood": chest(WOOD, SLATE),
             "gold": chest(RED, AMBER),
             "attack": badged(chest(RED, STEEL), "bolt", AMBER),
             "heal": badged(chest("#3E9E62", PAPER), "regeneration", GREEN),

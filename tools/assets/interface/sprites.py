@@ -4,7 +4,7 @@ import json
 from PIL import Image
 
 from .finish import OVERSAMPLE, save, tintable
-from .glyphs import GLYPHS, POINT_GLYPHS
+from .glyphs import GLYPHS, POINT_GLYPHS, SYMBOLS
 from .icons import FAMILIES
 from .vector import draw
 from .widgets import widgets
@@ -22,8 +22,8 @@ def _write_widgets(folder):
 
 
 def _write_glyphs(folder):
-    for name, glyph in GLYPHS.items():
-        save(tintable(glyph, GLYPH_SIZE), folder / "Glyphs" / f"icon_{name}.png")
+    for name in SYMBOLS:
+        save(tintable(GLYPHS[name], GLYPH_SIZE), folder / "Glyphs" / f"icon_{name}.png")
     for kind, name in POINT_GLYPHS.items():
         save(tintable(GLYPHS[name], GLYPH_SIZE), folder / "Glyphs" / f"point_{kind}.png")
 

@@ -1,7 +1,6 @@
 """Panels, buttons, bars and the marks of the HUD. One pixel is one unit of the 1080 canvas."""
 from dataclasses import dataclass
 
-from .glyphs import SHIELD
 from .palette import AMBER, BLACK, CYAN, GREEN, INK, NAVY, PANEL, PAPER, RED, VIOLET, WHITE, mix
 from .vector import around, blunt, blurred, clipped, disc, gradient, line, path, radial, rect, ring, star
 
@@ -147,9 +146,6 @@ def controls():
         "navy": "#2F5079",
         "disabled": "#46566A",
     }
-    round_face = (
-        gradient("face", (0, WHITE), (1, "#CCCCCC")) + disc(64, 67, 61, "#858585") + disc(64, 61, 61, "url(#face)")
-    )
     dial = (
         gradient("face", (0, "#27466A"), (1, NAVY))
         + disc(80, 80, 77, "url(#face)", opacity=0.94)
@@ -158,7 +154,6 @@ def controls():
     return {f"button_{name}": _button(colour) for name, colour in colours.items()} | {
         "button": _button(WHITE),
         "button_pressed": _button(WHITE, pressed=True),
-        "button_round": Widget(128, 128, round_face),
         "button_hud": Widget(160, 160, dial),
         "tab_active": _tab("#33598A", "#203A58", CYAN),
         "tab_inactive": _tab("#14253A", "#101F32", "#243D5A"),
@@ -169,9 +164,6 @@ def controls():
         "bar_fill": _sliced(
             24, 7, gradient("face", (0, WHITE), (0.45, "#F0F0F0"), (1, "#B8B8B8")) + rect(0, 0, 24, 24, 6, "url(#face)")
         ),
-        "bar_plain": Widget(
-            8, 32, gradient("face", (0, WHITE), (0.45, "#F0F0F0"), (1, "#B8B8B8")) + rect(0, 0, 8, 32, 0, "url(#face)")
-        ),
         "badge": Widget(
             64,
             64,
@@ -179,8 +171,6 @@ def controls():
             + disc(32, 32, 29, "url(#face)", stroke=PAPER, stroke_width=4),
         ),
         "badge_burst": Widget(128, 128, blunt(star(64, 64, 60, 50, 14))),
-        "pip_on": Widget(32, 32, blunt(star(16, 16, 13, 9.2, 4), rounding=4)),
-        "pip_off": Widget(32, 32, line(star(16, 16, 13, 9.2, 4), 3)),
     }
 
 
@@ -203,9 +193,6 @@ def shapes():
         "rays": Widget(384, 384, rays),
         "sparkle": Widget(64, 64, path("M32 0Q35 29 64 32Q35 35 32 64Q29 35 0 32Q29 29 32 0Z")),
         "vignette": Widget(256, 256, radial("fade", (0.45, WHITE, 0), (1, WHITE)) + disc(128, 128, 182, "url(#fade)")),
-        "spotlight": Widget(
-            256, 256, radial("fade", (0.78, WHITE, 0), (0.98, WHITE)) + rect(0, 0, 256, 256, 0, "url(#fade)")
-        ),
         "spinner": Widget(
             128,
             128,
@@ -217,21 +204,14 @@ def shapes():
 
 
 def hud():
-    ticks = around(4, _inked("M128 62V96", 4), 128, 128)
-    arcs = around(4, _inked("M149 51A80 80 0 0 1 205 107", 3), 128, 128)
     return {
-        "reticle": Widget(256, 256, ticks + arcs + disc(128, 128, 6, INK, opacity=0.45) + disc(128, 128, 4)),
         "reticle_dot": Widget(32, 32, disc(16, 16, 9, INK, opacity=0.45) + disc(16, 16, 6)),
         "reticle_ring": Widget(256, 256, ring(128, 128, 120, 9)),
         "reticle_arc": Widget(64, 256, line("M52 10A200 200 0 0 0 52 246", 12)),
         "reticle_hit": Widget(128, 128, around(4, _inked("M24 24L46 46", 6), 64, 64)),
-        "marker_target": Widget(128, 128, around(4, _inked("M8 36V8H36", 6), 64, 64)),
         "marker_arrow": Widget(64, 64, _solid_mark("M32 8L55 54L32 43L9 54Z")),
-        "marker_arrow_border": Widget(64, 64, line("M32 6L58 57L32 45L6 57Z", 4)),
         "marker_pointer": Widget(64, 64, _solid_mark("M10 16H54L32 52Z")),
         "marker_diamond": Widget(64, 64, _solid_mark("M32 8L56 32L32 56L8 32Z")),
-        "marker_ship": Widget(64, 64, _solid_mark("M32 6Q46 22 44 40L41 58H23L20 40Q18 22 32 6Z")),
-        "marker_shield": Widget(100, 102, _solid_mark(SHIELD)),
         "map_point": Widget(
             128,
             128,
@@ -242,7 +222,6 @@ def hud():
         "map_point_frame": Widget(
             192, 192, around(4, line("M114 18A80 80 0 0 1 174 78", 6) + blunt("M86 4H106L96 22Z", rounding=3), 96, 96)
         ),
-        "map_route": Widget(32, 12, rect(5, 2, 22, 8, 4)),
         "tutorial_hand": _hand(),
     }
 
