@@ -121,11 +121,20 @@ TEST_F(Startup, ASaveThatWasCutShortIsReportedAndLeftAlone) {
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot open the save")));
         EXPECT_EQ(ReadFile(Data.Path("database.sqlite")), whole.substr(0, length));
     };
-    for (const size_t length : {size_t{1}, size_t{4096}, whole.size() - 512, whole.size() - 1}) expectRefused(length);
+    // An empty file is the last trace of a save that was lost, which a new game would put out of reach.
+    for (const size_t length : {size_t{0}, size_t{1}, size_t{4096}, whole.size() - 512, whole.size() - 1}) {
+        expectRefused(length);
+    }
 
     Data.Write("database.sqlite-wal", log);
     expectRefused(0);
     EXPECT_EQ(ReadFile(Data.Path("database.sqlite-wal")), log);
+
+    // Moved away, it makes room for a new game.
+    std::filesystem::rename(Data.Path("database.sqlite"), Data.Path("lost.sqlite"));
+    std::filesystem::remove(Data.Path("database.sqlite-wal"));
+    Restart();
+    EXPECT_EQ(ReadFile(Data.Path("lost.sqlite")), "");
 }
 
 TEST_F(Startup, ASecondGameInTheSameFolderIsRefused) {

@@ -60,13 +60,17 @@ uintmax_t PageBytes(const std::string& path) {
 }
 
 // SQLite notices whole pages that are missing. But it pads a part of one with zeros, and takes an emptied file for
-// a new one and deletes its write-ahead log, which may hold the latest state. Returns the path.
+// a new one: it would delete its write-ahead log, which may hold the latest state, and start a new game over it.
+// The set-up writes the first page as soon as the file is made, so an empty file is a save that was lost, perhaps
+// with a backup waiting to be put back. Returns the path.
 const std::string& RequireNotCutShort(const std::string& path) {
     const uintmax_t size = SizeOrZero(path);
     const bool hasLog = SizeOrZero(path + "-wal") > 0;
-    const bool isEmptied = size <= 1 && std::filesystem::exists(path);
+    if (size == 0 && std::filesystem::exists(path)) {
+        throw StorageError("the file is empty, as if cut short while it was written or by a fault of the disk");
+    }
     // A disk that filled up may leave a part of a page, which the log then makes good.
-    if (hasLog ? isEmptied : size % PageBytes(path) != 0) {
+    if (hasLog ? size == 1 : size % PageBytes(path) != 0) {
         throw StorageError("file is not a database, or has been cut short");
     }
     return path;
