@@ -78,7 +78,7 @@ void AppInitialization::OnQueueCompleted() {
 
 void AppInitialization::OnQueueFailed(Task*, const std::exception& failure) {
     Log::Exception(failure);
-    SaveTrouble::ShowLoadFailure(failure.what());
+    SaveTrouble::ShowLoadFailure(failure);
 }
 
 }  // namespace ironwake

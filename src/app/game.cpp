@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/data_folder_claim.h"
+#include "app/save_trouble.h"
 #include "app/wiring/wiring.h"
 #include "base/log.h"
 #include "engine/platform/application.h"
@@ -16,7 +17,11 @@ void StartGame() {
     container.OnErrorLog.Add([](const std::string& error) { Log::Error("{}", error); });
 
     // Before any scene, so that a bad configuration ends the program before anything has been written.
-    RegisterConfig(container, App().Options().ConfigFile);
+    try {
+        RegisterConfig(container, App().Options().ConfigFile);
+    } catch (const ConfigError& error) {
+        throw ConfigError(SaveTrouble::RefusalText("Startup/ConfigFaulty", error.what()));
+    }
     Global<DataFolderClaim>();
     Wiring::RegisterPlatform(container);
     Scenes::Load("Startup");

@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/save_trouble.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/window.h"
@@ -11,12 +13,12 @@ namespace ironwake {
 
 namespace {
 
-void OpenWindow() {
+// Read when the window opens, after start-up's checks; until then it says that a player is looking.
+void PrepareWindow() {
     Window& window = Global<Window>();
     window.Title = "Ironwake";
     if (const auto icon = Resources::Locate("Textures/Interface/window_icon.png")) window.Icon = PngFile::Decode(*icon);
     window.IsShown = true;
-    window.Open();
 }
 
 }  // namespace
@@ -33,12 +35,19 @@ int main(int argc, char** argv) {
 
     try {
         Application application(options);
-        StartGame();
+        PrepareWindow();
+        try {
+            StartGame();
+        } catch (const std::exception& refusal) {
+            std::cerr << "ironwake: " << refusal.what() << '\n';
+            SaveTrouble::ShowRefusal(refusal.what());
+            return EXIT_FAILURE;
+        }
         Global<AudioMixer>().Output = Speakers::Open();
-        OpenWindow();
+        Global<Window>().Open();
         return application.Run();
     } catch (const std::exception& exception) {
         std::cerr << "ironwake: " << exception.what() << '\n';
-        return 1;
+        return EXIT_FAILURE;
     }
 }

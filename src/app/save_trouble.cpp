@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 
+#include "base/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/window.h"
 #include "foundation/localization/localized_string.h"
+#include "shared_logic/storage/storage.h"
 #include "ui/library/generic_message_box_screen.h"
 
 namespace ironwake::SaveTrouble {
@@ -13,6 +16,11 @@ using LocalizedString::GetValue;
 namespace {
 
 void ShowFinalBox(std::string caption, std::string description) {
+    const Window& window = Global<Window>();
+    if (window.IsShown && !window.IsWatched()) {
+        Log::Error("{}. {}", caption, description);
+        return App().Quit(EXIT_FAILURE);
+    }
     GenericMessageBoxScreen::Show({.Caption = std::move(caption),
                                    .Description = std::move(description),
                                    .Icon = "icon_warning",
@@ -24,8 +32,16 @@ void ShowFinalBox(std::string caption, std::string description) {
 
 }  // namespace
 
-void ShowLoadFailure(const std::string& reason) {
-    ShowFinalBox(GetValue("Startup/FailedCaption"), GetValue("Startup/FailedDescription", reason));
+void ShowRefusal(const std::string& reason) {
+    if (Global<Window>().IsWatched()) Window::ShowSystemMessage(RefusalText("Startup/FailedCaption"), reason);
+}
+
+void ShowLoadFailure(const std::exception& failure) {
+    // When the save itself is at fault, a copy of it may put things right.
+    const bool isSaveAtFault = dynamic_cast<const StorageError*>(&failure) != nullptr;
+    ShowFinalBox(GetValue("Startup/FailedCaption"),
+                 isSaveAtFault ? GetValue("Startup/SaveDamagedDescription", failure.what(), App().DataFolder())
+                               : GetValue("Startup/FailedDescription", failure.what()));
 }
 
 void ShowRulesFailure(const std::string& reason) {

@@ -1,9 +1,15 @@
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <map>
 
 #include "app/data_folder_claim.h"
 #include "base/files.h"
+#include "engine/platform/window.h"
+#include "foundation/localization/localization.h"
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/core/shared_logic.h"
 #include "shared_logic/modules/money_module.h"
@@ -13,6 +19,7 @@
 namespace ironwake {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -35,6 +42,39 @@ private:
     void (*_usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+// The folder and what it holds, read-only for as long as this lives. Permissions do not stop the superuser, but a
+// file system mounted read-only does.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string path) : _path(std::move(path)) {
+        if (geteuid() != 0) {
+            std::filesystem::permissions(_path, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+            return;
+        }
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(_path)) {
+            files[entry.path().filename()] = ReadFile(entry.path()).value();
+        }
+        _isMounted = mount("tmpfs", _path.c_str(), "tmpfs", 0, "size=4m") == 0;
+        if (!_isMounted) return;
+        for (const auto& [name, contents] : files) WriteFileAtomically(_path + "/" + name, contents);
+        mount(nullptr, _path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() {
+        if (_isMounted) umount(_path.c_str());
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+
+    // False where the system lets nobody mount a file system here.
+    bool IsReadOnly() const { return access(_path.c_str(), W_OK) != 0; }
+
+private:
+    std::string _path;
+    bool _isMounted = false;
+};
+
 int CountSockets() {
     int sockets = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) sockets += entry.is_socket();
@@ -45,6 +85,15 @@ class Startup : public GameTest {
 protected:
     void SetUp() override {}
     void Prepare(Container& container) override { container.RegisterInstance<IPermissionService>(Permissions); }
+
+    // The database with its log, and the settings: what a refused start must leave as it found them.
+    std::string SavedFiles() const {
+        std::string files;
+        for (const char* name : {"database.sqlite", "database.sqlite-wal", "preferences.json"}) {
+            files += fmt::format("{}: {}\n", name, ReadFile(Data.Path(name)).value_or("(none)"));
+        }
+        return files;
+    }
 
     FakePermissions Permissions = [] {
         FakePermissions granted;
@@ -137,9 +186,30 @@ TEST_F(Startup, ASaveThatWasCutShortIsReportedAndLeftAlone) {
     EXPECT_EQ(ReadFile(Data.Path("lost.sqlite")), "");
 }
 
-TEST_F(Startup, ASecondGameInTheSameFolderIsRefused) {
+TEST_F(Startup, ABoxThatNobodyCouldSeeEndsTheGameAtOnce) {
+    Data.Write("database.sqlite", "");
+    Launch();
+    // As the game itself runs with SDL_VIDEODRIVER=offscreen.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Global<Window>().IsShown = true;
+    EXPECT_THAT([&] { Play("wait 1"); }, ThrowsMessage<ScriptError>(HasSubstr("has quit")));
+    EXPECT_EQ(App().ExitCode(), EXIT_FAILURE);
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("the file is empty"), HasSubstr("move the save out"))));
+    EXPECT_EQ(ReadFile(Data.Path("database.sqlite")), "");
+}
+
+TEST_F(Startup, AMissingDataFolderStartsANewGame) {
+    std::filesystem::remove(Data.Path());
     Restart();
-    EXPECT_THAT([] { DataFolderClaim(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_TRUE(std::filesystem::exists(Data.Path("database.sqlite")));
+}
+
+TEST_F(Startup, ASecondGameInTheSameFolderIsRefusedInThePlayersLanguage) {
+    Restart();
+    const auto claim = [] { DataFolderClaim(); };
+    EXPECT_THAT(claim, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("already running"), HasSubstr("--data-dir"))));
+    Get<ILocalization>().SetCurrentLocale("ru_RU");
+    EXPECT_THAT(claim, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("уже запущена"), HasSubstr("--data-dir"))));
 }
 
 TEST_F(Startup, AFullDiskIsReportedAndLosesNothing) {
@@ -153,13 +223,41 @@ TEST_F(Startup, AFullDiskIsReportedAndLosesNothing) {
     Play("expect GenericMessageBoxScreen \"cannot be saved\"\n check-texts GenericMessageBoxScreen\n tap ButtonA");
     const BigInteger gems = Get<MoneyModule>().Hard();
     Quit();
+    Restart();
+    EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
+}
 
-    EXPECT_THAT(
-        [&] {
-            const FullDisk full;
-            Launch();
-        },
-        ThrowsMessage<std::runtime_error>(HasSubstr("Nothing can be saved")));
+TEST_F(Startup, AStartThatIsRefusedSaysWhatToDoAndChangesNothing) {
+    Restart();
+    Give({.Hard = 1234});
+    RunFrames(2);
+    const BigInteger gems = Get<MoneyModule>().Hard();
+    Quit();
+    const std::string saved = SavedFiles();
+    const auto expectRefused = [&](std::string_view problem, std::string_view remedy) {
+        SCOPED_TRACE(problem);
+        EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(problem), HasSubstr(remedy))));
+        EXPECT_EQ(SavedFiles(), saved);
+    };
+
+    {
+        const FullDisk full;
+        expectRefused("Nothing can be saved", "--data-dir");
+    }
+    {
+        const ReadOnlyFolder readOnly(Data.Path());
+        if (readOnly.IsReadOnly()) {
+            expectRefused("may not write", "--data-dir");
+        } else {
+            ADD_FAILURE() << "The test cannot make a read-only folder here";
+        }
+    }
+    const TempFolder elsewhere;
+    elsewhere.Write("config.json", R"({"UseLocalState": tru)");
+    Options.ConfigFile = elsewhere.Path("config.json");
+    expectRefused("parse error at line 1", "without --config");
+
+    Options.ConfigFile.clear();
     Restart();
     EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
 }

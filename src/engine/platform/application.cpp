@@ -30,9 +30,9 @@ std::string DefaultDataFolder() {
 
 ApplicationOptions WithDataFolder(ApplicationOptions options) {
     if (options.DataFolder.empty()) options.DataFolder = DefaultDataFolder();
+    // Should it fail, the game says why once it can tell the player; a program without saves may not care.
     std::error_code error;
     std::filesystem::create_directories(options.DataFolder, error);
-    if (error) throw std::system_error(error, "Cannot make the data folder " + options.DataFolder);
     return options;
 }
 

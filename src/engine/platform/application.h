@@ -17,7 +17,7 @@ inline constexpr bool kIsDebugBuild = true;
 #endif
 
 struct ApplicationOptions {
-    // Made when missing. Empty means $XDG_DATA_HOME/ironwake.
+    // Made when missing and possible. Empty means $XDG_DATA_HOME/ironwake.
     std::string DataFolder;
 
     // A JSON object to merge over the game's configuration; empty for none.

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <clocale>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,6 +28,34 @@ void RequestContextFormat() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// Some systems' boxes break lines only where the text does, and would be wider than the screen.
+std::string WrapLines(std::string_view text) {
+    constexpr int kLineLetters = 72;
+    std::string wrapped;
+    int letters = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        // UTF-8 continuation bytes are no letters of their own.
+        const auto length = static_cast<int>(std::ranges::count_if(word, [](char c) { return (c & 0xC0) != 0x80; }));
+        if (letters > 0 && letters + 1 + length > kLineLetters) {
+            wrapped += '\n';
+            letters = 0;
+        } else if (start > 0 && text[start - 1] == ' ') {
+            wrapped += ' ';
+            ++letters;
+        }
+        wrapped += word;
+        letters += length;
+        if (end < text.size() && text[end] == '\n') {
+            wrapped += '\n';
+            letters = 0;
+        }
+        start = end + 1;
+    }
+    return wrapped;
 }
 
 }  // namespace
@@ -67,6 +97,21 @@ void Window::Open() {
     SDL_SetWindowMinimumSize(_native->Handle, kSmallestWindow.Width, kSmallestWindow.Height);
     SDL_GL_SetSwapInterval(1);
     ApplyIcon();
+}
+
+bool Window::IsWatched() const {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool isHeadless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    return IsShown && !isHeadless;
+}
+
+void Window::ShowSystemMessage(const std::string& caption, const std::string& text) {
+    // The box draws letters beyond ASCII, such as Cyrillic, only in the user's own character set.
+    const std::string usualCharacters = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "");
+    // A failure goes unreported: whoever has something to tell the player tells the console as well.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), WrapLines(text).c_str(), nullptr);
+    std::setlocale(LC_CTYPE, usualCharacters.c_str());
 }
 
 PixelSize Window::Size() const {

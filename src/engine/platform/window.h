@@ -25,6 +25,14 @@ public:
     // Shows what has been drawn, and returns once the drawing is finished.
     void Present();
 
+    // Whether a player may be looking: the window is to be shown, on a display rather than on the video driver
+    // that draws off screen (SDL_VIDEODRIVER=offscreen), as tests and headless runs of the game choose.
+    bool IsWatched() const;
+
+    // A box of the system's own, for a message that must reach the player when the game has no window to show it
+    // in. It returns once the player has closed it, or at once when there is no display.
+    static void ShowSystemMessage(const std::string& caption, const std::string& text);
+
     // Read when the window opens.
     std::string Title;
     Bitmap Icon;

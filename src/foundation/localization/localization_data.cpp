@@ -14,7 +14,16 @@ LocalizationData::LocalizationData() {
     } else {
         Log::Error("No defs");
     }
-    SetCurrentLocale(StoredLocale().value_or(std::string(IsDeviceRussian() ? kRussianLocale : kDefaultLocale)));
+    SetCurrentLocale(FirstLocale());
+}
+
+LocalizationData::LocalizationData(Unstored) {
+    ProcessDefinitions(LoadTexts().LocalizationDef);
+    StartIn(FirstLocale());
+}
+
+std::string LocalizationData::FirstLocale() {
+    return StoredLocale().value_or(std::string(IsDeviceRussian() ? kRussianLocale : kDefaultLocale));
 }
 
 EngineSystemLanguage LocalizationData::CurrentLanguage() const {

@@ -12,10 +12,17 @@ class LocalizationData final : public LocalizationTable {
 public:
     LocalizationData();
 
+    // The same texts, in the same language, which this one does not store: for a start that is refused before
+    // anything may be written.
+    struct Unstored {};
+    explicit LocalizationData(Unstored);
+
     EngineSystemLanguage CurrentLanguage() const override;
     std::string Get(std::string_view key) const override;
 
 private:
+    static std::string FirstLocale();
+
     Injected<std::vector<LocalizationDef>> _defs;
 };
 

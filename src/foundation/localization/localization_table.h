@@ -41,6 +41,9 @@ protected:
     // Null when there is no such row or column.
     const std::string* FindText(std::string_view key, std::string_view locale) const;
 
+    // Starts in a language without storing it or telling anybody, for a table that is only read once.
+    void StartIn(std::string locale) { _currentLocale = std::move(locale); }
+
     // The player's choice in an earlier run.
     static std::optional<std::string> StoredLocale();
     static bool IsDeviceRussian();
