@@ -21,6 +21,13 @@ void CheckSigningKey(std::string_view key) {
     }
 }
 
+// The parser quotes the text where it stopped, which may be the signing key with its closing quote missing.
+std::string WithoutQuotedText(std::string message) {
+    const size_t quotation = message.find("; last read:");
+    if (quotation != std::string::npos) message.resize(quotation);
+    return message;
+}
+
 template <class T>
 void Merge(std::string_view json, T& config) {
     T merged = config;
@@ -28,7 +35,7 @@ void Merge(std::string_view json, T& config) {
         const Json overrides = Json::Parse(json);
         ReadField(FieldSource{overrides}, merged);
     } catch (const std::runtime_error& error) {
-        throw ConfigError(error.what());
+        throw ConfigError(WithoutQuotedText(error.what()));
     }
     CheckSigningKey(merged.SigningKey);
     config = std::move(merged);

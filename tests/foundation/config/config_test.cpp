@@ -41,6 +41,7 @@ TEST_F(ConfigTest, ABadFileIsAClearErrorThatChangesNothing) {
     const std::pair<std::optional<std::string_view>, std::string_view> cases[] = {
         {std::nullopt, "no such file"},
         {R"({"UseLocalState": fals)", "line 1"},
+        {R"({"UseLocalState": false, "SigningKey": "secret0123456789abcdef012345678})", "missing closing quote"},
         {"[]", "object"},
         {R"({"UseLocalState": false, "UseLocalStat": false})", "UseLocalStat"},
         {R"({"UseLocalState": false, "CommandsBatchSize": "many"})", "CommandsBatchSize"},
