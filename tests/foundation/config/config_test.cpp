@@ -26,12 +26,15 @@ TEST_F(ConfigTest, TheShippedGamePlaysLocally) {
 TEST_F(ConfigTest, AFileOverridesOnlyWhatItNames) {
     Assets.Write("sharedConfig.json", R"({"SharedLogicCrc": 7})");
     Data.Write("online.json",
-               R"({"UseLocalState": false, "OpenMap": true, "SharedConfig": {"DefinitionsVersion": 1}})");
+               R"({"UseLocalState": false, "EnableTutorial": false, "OpenMap": true,
+                   "SharedConfig": {"DefinitionsVersion": 1}})");
     RegisterConfig(Services, Data.Path("online.json"));
 
     const ConfigIronwake& config = Services.Require<ConfigIronwake>();
     EXPECT_FALSE(config.UseLocalState);
     EXPECT_TRUE(config.OpenMap);
+    EXPECT_TRUE(config.IsTutorialEnabled());
+    EXPECT_FALSE(config.IsOpenMap());
     EXPECT_EQ(config.CommandsBatchSize, 1);
     EXPECT_EQ(config.SharedConfig.SaveVersion, 45);
     EXPECT_EQ(config.SharedConfig.Version(), 6u);
