@@ -1,5 +1,7 @@
 #include "services/challenges_controller.h"
 
+#include "engine/scene/time.h"
+#include "screens/settings/settings_screen.h"
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/modules/achievements_module.h"
@@ -42,6 +44,19 @@ TEST_F(Challenges, ReportsAreSummedAndSentWithinTenSeconds) {
 
     RunFor(10.1);
     EXPECT_EQ(Progress(def), 12);
+}
+
+TEST_F(Challenges, NothingIsSentWhileTheGameStandsStill) {
+    const AchievementDef& def = Counting("InventoryItemUpgrade");
+    Get<UIManager>().Show<SettingsScreen>(GuiScreenType::Screen);
+    Report(def, 3);
+    RunFor(30);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Progress(def), 0);
+
+    Play("back");
+    RunFor(10.1);
+    EXPECT_EQ(Progress(def), 3);
 }
 
 TEST_F(Challenges, AStandingKeepsItsHighestReport) {
