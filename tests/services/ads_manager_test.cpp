@@ -49,9 +49,12 @@ TEST_F(Ads, EachOutcomeRunsOneCallbackOnTheMainThread) {
 }
 
 TEST_F(Ads, WithoutAVideoTheFailureComesLaterAndOnlyForTheLastRequest) {
+    const auto waiting = testing::Contains("Ads not ready. Waiting..");
     ShowAd();
+    EXPECT_THAT(Logged.Infos, testing::Not(waiting));
     Service.CompleteInitialization();
     ShowAd();
+    EXPECT_THAT(Logged.Infos, waiting);
     EXPECT_EQ(Outcomes, "");
     EXPECT_EQ(TakeOutcomes(), "fail");
     EXPECT_EQ(Service.ShowCalls, 0);
