@@ -1,5 +1,6 @@
 #include "foundation/config/config.h"
 #include "serialization/message_pack.h"
+#include "server/link/player_id_provider.h"
 #include "services/account/send_feedback_utility.h"
 #include "services/account/social_platform_login.h"
 #include "support/fake_platform.h"
@@ -69,7 +70,8 @@ TEST_F(Account, NoValueBreaksOutOfTheSupportLink) {
     SendFeedbackUtility::SendFeedback();
     EXPECT_THAT(url, testing::StartsWith("mailto:help@example.org?subject=support%20request%20for%20Ironwake&body="));
     EXPECT_THAT(url, HasSubstr("Tug%20%26%20Co%0A%3Fcc%3D%C3%A9%0D%0A"));
-    EXPECT_THAT(url, HasSubstr("Player%20id"));
+    const std::string playerId = Get<IPlayerIdProvider>().PlayerId().ToString();
+    EXPECT_THAT(url, HasSubstr("%0D%0APlayer%20id%3A%20" + playerId + "%0D%0A%0ADevice%3A%20"));
     EXPECT_EQ(url.find_first_of(" \r\n"), std::string::npos);
 }
 

@@ -61,7 +61,10 @@ std::string SendFeedbackUtility::Body() const {
     addLine("UTC Time", _sharedTime->Now().ToString());
     addLine("Product", kGameName);
     addLine("Version", kGameVersion);
-    if (_playerIdProvider) addLine("Player id", _playerIdProvider->PlayerId().ToString() + "\r\n");
+    if (_playerIdProvider) {
+        addLine("Player id", _playerIdProvider->PlayerId().ToString());
+        body += '\n';
+    }
     addLine("Device", device.Model);
     addLine("OS", device.OperatingSystem + " " + device.OperatingSystemFamily);
     addLine("DeviceID", Device::UniqueId(Prefs()));
