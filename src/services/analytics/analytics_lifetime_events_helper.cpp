@@ -131,6 +131,7 @@ void AnalyticsLifetimeEventsHelper::Update() {
     if (blockedSeconds > 0) blockedSeconds -= Time::Delta();
 }
 
+// Counts on past the rookie reports, since the results dialog shows the whole time played.
 Routine AnalyticsLifetimeEventsHelper::PlayTimer() {
     while (true) {
         co_await Seconds(1);
