@@ -66,11 +66,17 @@ TEST_F(Challenges, AStandingKeepsItsHighestReport) {
     EXPECT_EQ(Progress(def), 4);
 }
 
-TEST_F(Challenges, AReportTooLargeToSumIsDropped) {
+TEST_F(Challenges, NoCountOverflows) {
+    const AchievementDef& def = Counting("InventoryItemUpgrade");
     const int32_t commandsBefore = Get<ISharedLogic>().CommandSerialNumber();
-    Report(Counting("InventoryItemUpgrade"), int64_t{1} << 62);
+    Report(def, int64_t{1} << 62);
     Controller().SendData();
     EXPECT_EQ(Get<ISharedLogic>().CommandSerialNumber(), commandsBefore);
+
+    const int64_t largest = (int64_t{1} << 62) - 1;
+    for (int report = 0; report < 3; ++report) Report(def, largest);
+    Controller().SendData();
+    EXPECT_EQ(Progress(def), BigInteger(largest) * 2);
 }
 
 TEST_F(Challenges, BuyingDronesReportsHowManyThereAre) {
