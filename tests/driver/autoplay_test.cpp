@@ -50,6 +50,14 @@ TEST_F(Newcomer, EarnsTheFirstUpgradeWithoutAiming) {
     EXPECT_EQ(Get<TemporaryUpgradesModule>().GetUpgradeLevel("WeaponAttack"), 1);
 }
 
+// The script, not the automatic player, is to follow the hint; and a hint that never comes fails the line.
+TEST_F(Newcomer, CanStopAtTheFirstHintAndLeaveItToTheScript) {
+    Play("autoplay-until TutorialFader/Hint 60\n expect TutorialFader/Hint Upgrades");
+    EXPECT_EQ(Get<TemporaryUpgradesModule>().GetUpgradeLevel("WeaponAttack"), 0);
+    EXPECT_THAT([&] { Play("autoplay-until NoSuchThing 1"); },
+                testing::ThrowsMessage<ScriptError>(testing::HasSubstr("did not appear within 1 s of play")));
+}
+
 TEST(SlowAutoplayRuns, RepeatForASeed) {
     const auto hashAfterPlay = [](uint32_t seed) {
         TempFolder data;

@@ -45,7 +45,8 @@ struct Agenda {
 // Plays the game by taps alone, as a sensible player would who watches no videos.
 class Player {
 public:
-    explicit Player(Driver& driver) : _hands(driver) {}
+    explicit Player(Driver& driver, std::function<bool()> isInterrupted = {})
+        : _hands(driver, std::move(isInterrupted)) {}
 
     // Ends in the bare battle, which may take a moment longer.
     void PlayUntil(const std::function<bool()>& isDone) {
@@ -118,8 +119,25 @@ void Play(Driver& driver, const ScriptArguments& arguments) {
     }
 }
 
-const bool kIsRegistered = Driver::Register(
-    {"autoplay SECONDS [GENERATIONS]", "plays by taps for so long, or until so many generations have ended", Play});
+// Stops the moment the object appears, in whatever menu, and leaves it to the script: so a newcomer's script can follow
+// the hints and answer the results itself, and leave the fighting in between to the automatic player.
+void PlayUntilShown(Driver& driver, const ScriptArguments& arguments) {
+    const std::string& name = arguments.Text(0);
+    const double seconds = arguments.Number(1);
+    const double end = Time::Unscaled() + seconds;
+    try {
+        Player(driver, [&name] { return !FindShown(name).empty(); }).PlayUntil([&] { return Time::Unscaled() >= end; });
+    } catch (const Interruption&) {
+        return;
+    }
+    throw ScriptError(fmt::format("{} did not appear within {} s of play", name, seconds));
+}
+
+const bool kIsRegistered =
+    Driver::Register({"autoplay SECONDS [GENERATIONS]",
+                      "plays by taps for so long, or until so many generations have ended", Play}) &&
+    Driver::Register({"autoplay-until NAME SECONDS",
+                      "plays so until an object is visible, and fails if that takes longer", PlayUntilShown});
 
 }  // namespace
 

@@ -54,7 +54,11 @@ void Hands::PressBack() {
 }
 
 bool Hands::Wait(double seconds) {
-    _driver.RunFor(seconds);
+    if (!_isInterrupted) {
+        _driver.RunFor(seconds);
+    } else if (_driver.RunUntil(_isInterrupted, seconds)) {
+        throw Interruption();
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "driver/interface_probe.h"
@@ -13,10 +14,15 @@ const T& Look() {
     return ContainerHolder::Container().Require<T>();
 }
 
+// Thrown from a wait once the script's moment has come, so that the player stops at once, whatever it was doing.
+struct Interruption {};
+
 // All that the automatic player can do to the game. Each gesture takes about as long as a quick player's.
 class Hands {
 public:
-    explicit Hands(Driver& driver) : _driver(driver) {}
+    // Once `isInterrupted` comes true, every wait throws Interruption.
+    explicit Hands(Driver& driver, std::function<bool()> isInterrupted = {})
+        : _driver(driver), _isInterrupted(std::move(isInterrupted)) {}
 
     // False, with nothing done, when the button is missing, grey, locked or covered.
     bool Tap(std::string_view name);
@@ -41,6 +47,7 @@ public:
 
 private:
     Driver& _driver;
+    std::function<bool()> _isInterrupted;
 };
 
 }  // namespace ironwake::Autoplay
