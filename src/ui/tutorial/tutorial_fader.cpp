@@ -34,6 +34,7 @@ void TutorialFader::Activate(std::shared_ptr<TutorialStepData> step) {
     if (position.Step == 0) _mask->SetAnchoredPosition(_buttonRect.Center());
 
     StopAllRoutines();
+    _faderCG->BlocksRaycasts = true;
     if (_faderCG->Alpha < 1) StartRoutine(Show());
     _step->Press = _step->Data.Subsribe(_step->CompleteAction);
 }
@@ -78,8 +79,10 @@ Routine TutorialFader::Show() {
     _faderCG->Alpha = _fadeCurve.Evaluate(1);
 }
 
+// The player's taps go through at once to what the veil uncovers.
 Routine TutorialFader::Hide() {
     StopAllRoutines();
+    _faderCG->BlocksRaycasts = false;
     co_await Fade(1, 0);
     _faderCG->Alpha = _fadeCurve.Evaluate(0);
     _uiManager->Hide(Object());
