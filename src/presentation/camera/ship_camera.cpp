@@ -6,6 +6,7 @@
 #include "battle/ships/camera_ship_view.h"
 #include "battle/ships/ship_controller.h"
 #include "engine/assets/component_type.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
@@ -203,10 +204,13 @@ void ShipCamera::TrackDrag() {
         _TargetTouchDelta = Vec2(0);
     }
     if (!_touchPressed && touches.size() == 1) {
+        const Touch& touch = touches.front();
         _touchPressed = true;
-        _PointerID = touches.front().FingerId;
-        _PreviousMousePos = NormalizedPosition(touches.front());
-        SafeClickOnChests();
+        _PointerID = touch.FingerId;
+        _PreviousMousePos = NormalizedPosition(touch);
+        // A chest is opened by a press on the sea: neither by one on the interface above it, nor by the end of one
+        // that began on a dialog, which its button has just closed.
+        if (touch.Phase == TouchPhase::Began && !Global<CanvasSystem>().Raycast(touch.Position)) SafeClickOnChests();
     }
 
     const auto tracked = std::ranges::find(touches, _PointerID, &Touch::FingerId);

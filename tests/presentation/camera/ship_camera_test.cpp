@@ -2,6 +2,8 @@
 
 #include "battle/chests/chest.h"
 #include "battle/chests/chest_spawn_system.h"
+#include "driver/interface_probe.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
@@ -113,6 +115,31 @@ TEST_F(ShipCameraTest, AClickOpensAChestInEitherView) {
         EXPECT_EQ(Sent<ChestsModule_Ironwake_GiveRewardFromChest>(), view + 1);
         Eye().ToGlobalModeBtnOnPress();
     }
+}
+
+TEST_F(ShipCameraTest, NoChestOpensThroughTheInterfaceNorToATapThatClosedADialog) {
+    const Ref<Chest> chest = SpawnChest();
+    RunFor(1.5);
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(chest->Object().Position());
+    const std::string tap = fmt::format("tap-at {} {}\nwait 0.2", pixel.x, pixel.y);
+
+    // The battle stood still under the dialog as the press began.
+    Eye().SetEnabled(false);
+    Input::Post(InputEvent::Press{Vec2(pixel)});
+    RunFrames(1);
+    Eye().SetEnabled(true);
+    Input::Post(InputEvent::Release{Vec2(pixel)});
+    RunFrames(3);
+    EXPECT_EQ(Sent<ChestsModule_Ironwake_GiveRewardFromChest>(), 0);
+
+    const Ref<SceneObject> panel = SceneObject::Create("Panel", FindShown("Hud").front());
+    panel->AddComponent<Image>();
+    Play(tap);
+    EXPECT_EQ(Sent<ChestsModule_Ironwake_GiveRewardFromChest>(), 0);
+
+    panel->DestroyImmediate();
+    Play(tap);
+    EXPECT_EQ(Sent<ChestsModule_Ironwake_GiveRewardFromChest>(), 1);
 }
 
 TEST_F(ShipCameraTest, DwellingOpensAChestOnlyAfterAnUnbrokenSecond) {
