@@ -78,7 +78,7 @@ SUB_WAVE_WEIGHTS = [2, 2, 1.3, 1.3, 1, 1, 1, 0.8, 0.8, 1]
 RING_WIDTH = 1.5
 KEY_POINTS_NEEDED = [0, 2, 5, 9, 13]
 TREASURE_GEMS = [40, 70, 110, 160, 240]
-CAPTURE_REWARDS = {"Hard": [15, 25, 40, 60, 90], "Material": [10, 12, 16, 22, 30], "Technology": [6, 8, 12, 16, 22]}
+CAPTURE_REWARDS = {"Hard": [15, 25, 40, 60, 90], "Material": [16, 16, 16, 22, 30], "Technology": [6, 8, 12, 16, 22]}
 
 # Each goal of an achievement pays this many gems more than the one before.
 ACHIEVEMENT_GEMS_STEP = 5
