@@ -150,7 +150,7 @@ TEST_F(Hud, GainsThatWaitAreAddedUpAndSpendingIsNotShown) {
     RunFor(1.3);
     std::vector<std::string> lines;
     for (const Ref<SceneObject>& line : FindShown("Gains/Gain")) lines.push_back(ShownText(*line));
-    EXPECT_THAT(lines, testing::UnorderedElementsAre("25", "3"));
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("+25", "+3"));
     Play("wait 3\nexpect-no Gains/Gain");
 }
 
