@@ -82,6 +82,8 @@ void Window::Open() {
     if (IsOpen()) return;
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsShown ? "" : "offscreen");
+    // A click that brings the window to the front also presses what it lands on, as it does in other programs.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto native = std::make_unique<Native>();
     if (IsShown && FellBackToNoDisplay()) throw std::runtime_error("There is no display to open a window on");
     RequestContextFormat();

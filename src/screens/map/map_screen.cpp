@@ -147,7 +147,8 @@ void MapScreen::SetLockLevelFader() {
 void MapScreen::SetWaveTxt() {
     const int32_t wave = _mapModule->GetAllComplitedWavesInGenerate() + 1;
     const char* key = _mapModule->IsReachedPoint() ? "Map/CaptureLabel" : "Map/LeftWay";
-    _waveInfoTxt->SetText(GetValue(key, wave, wave + _mapModule->GetRemainWave()));
+    // The remaining waves count the one under way, so the leg ends one short of their sum.
+    _waveInfoTxt->SetText(GetValue(key, wave, wave + _mapModule->GetRemainWave() - 1));
 }
 
 void MapScreen::SetMapLevelInfo() {

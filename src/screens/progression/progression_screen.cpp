@@ -57,7 +57,8 @@ void MutationScreenWidget::Initialize(const std::string& category,
         }
     }
     if (_technologiesParent->ChildCount() == 0) {
-        Instantiate(_technologyDescriptionTemplate, _technologiesParent)->SetText("----");
+        Instantiate(_technologyDescriptionTemplate, _technologiesParent)
+            ->SetText(LocalizedString::GetValue("Progression/NoneYet"));
     }
     UpdateWidgetHeight(_technologiesParent->ChildCount());
 }

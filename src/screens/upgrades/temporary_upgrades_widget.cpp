@@ -9,7 +9,6 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
-#include "engine/math/random.h"
 #include "foundation/core/format/big_value_helper.h"
 #include "foundation/localization/localized_string.h"
 #include "screens/upgrades/temporary_upgrades_dialog.h"
@@ -35,7 +34,6 @@ void ShowUnlessEmpty(Label& label, std::string text) {
 }  // namespace
 
 REGISTER_COMPONENT(TemporaryUpgradesWidget);
-REGISTER_COMPONENT(TemporaryProductWidget);
 
 void TemporaryUpgradesWidget::Initialize(std::string id) {
     _upgradeId = std::move(id);
@@ -126,19 +124,14 @@ void TemporaryUpgradesWidget::UpdateButton(bool isForSale) {
     _xCount->SetText("x" + std::to_string(levels));
 }
 
-// Either the last level has been bought, or the ship carries nothing that a level would strengthen.
+// Either the last level has been bought, or the ship carries nothing that a level would strengthen, or coins never
+// buy this figure at all: hull and armour grow with ships, armour items, mutations and skills.
 void TemporaryUpgradesWidget::ExplainMissingButton(const UpgradeDef& def, bool canUpgrade) {
-    const bool isMissing = def.CanUpgrade && !_upgradeBtn->Object().IsActiveSelf();
+    if (!def.CanUpgrade) return ShowUnlessEmpty(*_notForSale, LocalizedString::GetValue("Upgrade/NotForCoins"));
+
+    const bool isMissing = !_upgradeBtn->Object().IsActiveSelf();
     const char* reason = canUpgrade ? "Upgrade/NothingFitted" : "Upgrade/Complete";
     ShowUnlessEmpty(*_notForSale, isMissing ? LocalizedString::GetValue(reason) : "");
-}
-
-void TemporaryProductWidget::Initialize(std::string productId) {
-    ProductId = std::move(productId);
-    _title->SetText(ProductId);
-    _description->SetText("description: " + ProductId);
-    _counter->SetText("x" + std::to_string(Random::Range(0, 100)));
-    _btnText->SetText(BigValueHelper::Format(Random::Range(0, 100)));
 }
 
 }  // namespace ironwake

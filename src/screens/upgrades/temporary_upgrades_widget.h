@@ -74,25 +74,4 @@ private:
     std::string _upgradeId;
 };
 
-// A sample row for laying out a list of products. It shows made-up figures, and sells nothing.
-class TemporaryProductWidget final : public Component {
-public:
-    std::string ProductId;
-
-    static void Fields(auto& self, auto&& field) {
-        field("title", self._title);
-        field("description", self._description);
-        field("counter", self._counter);
-        field("btnText", self._btnText);
-    }
-
-    void Initialize(std::string productId);
-
-private:
-    Ref<Label> _title;
-    Ref<Label> _description;
-    Ref<Label> _counter;
-    Ref<Label> _btnText;
-};
-
 }  // namespace ironwake

@@ -60,7 +60,8 @@ void WaveInfoUi::SetPacksInfo() {
 void WaveInfoUi::SetWaveTxt() {
     const char* key = _mapModule->IsReachedPoint() ? "Map/CaptureLabel" : "Map/LeftWay";
     const int wave = _mapModule->GetAllComplitedWavesInGenerate() + 1;
-    _mapStatusLabel->SetText(LocalizedString::GetValue(key, wave, wave + _mapModule->GetRemainWave()));
+    // The remaining waves count the one under way, so the leg ends one short of their sum.
+    _mapStatusLabel->SetText(LocalizedString::GetValue(key, wave, wave + _mapModule->GetRemainWave() - 1));
 }
 
 void WaveInfoUi::ShowBossInfo(const std::string&, int rank) {

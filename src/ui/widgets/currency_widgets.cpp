@@ -26,7 +26,7 @@ std::shared_ptr<Sprite> CurrencySprite(CurrencyType currency) {
 
 void PriceTag::Show(CurrencyType currency, const BigInteger& amount) {
     _icon->SetSprite(CurrencySprite(currency));
-    _amount->SetText(BigValueHelper::Format(amount));
+    _amount->SetText(_sign + BigValueHelper::Format(amount));
 }
 
 void CurrencyDisplayWidget::Wake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "foundation/core/di/injected.h"
@@ -23,6 +24,7 @@ public:
     static void Fields(auto& self, auto&& field) {
         field("icon", self._icon);
         field("amount", self._amount);
+        field("sign", self._sign);
     }
 
     void Show(CurrencyType currency, const BigInteger& amount);
@@ -30,6 +32,8 @@ public:
 private:
     Ref<Image> _icon;
     Ref<Label> _amount;
+    // Written before the amount, as the "+" of a gain.
+    std::string _sign;
 };
 
 // How much the player has of one currency. Pressing one that is for sale opens the shop.

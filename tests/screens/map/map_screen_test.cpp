@@ -61,6 +61,7 @@ TEST_F(WorldMap, TheShipAdvancesAndCanTurnBack) {
     HoldWaves();
     SkipWaves(2);
     Open();
+    Play("expect Way \"Under way: wave 3 of 3\"");
 
     // Two waves of three divide the way as 2/3 : 1.
     const Vec2 expected = Lerp(At("map_point_0/Select"), At("map_point_1/Select"), 0.4f);

@@ -35,7 +35,9 @@ protected:
 
 TEST_F(Technology, TheFirstMutationIsFreeAndTheNextIsPaidAndReported) {
     Get<MoneyModule>().State.Hard = 60;
-    Open("expect Empty\n tap BuyMutation\n tap Choose\n expect-no Empty\n expect Owned ----\n expect BuyMutation 50");
+    Open(
+        "expect Empty\n tap BuyMutation\n tap Choose\n expect-no Empty\n expect Owned \"None yet\"\n expect "
+        "BuyMutation 50");
     EXPECT_EQ(Gems(), 60);
 
     Play("tap BuyMutation\n tap Choose\n tap BuyMutation\n expect-no ChooseMutationDialog");
@@ -61,7 +63,9 @@ TEST_F(Technology, APanelGrowsWithItsLinesAndRoundsHalvesToEven) {
     mutations.push_back({"Health", Decimal::Parse("12.25")});
     mutations.push_back({"Armor", Decimal::Parse("12.35")});
 
-    Open("expect Flagship \"+12.2% flagship hull\"\n expect Flagship \"+12.4% flagship armour\"\n expect Units ----");
+    Open(
+        "expect Flagship \"+12.2% flagship hull\"\n expect Flagship \"+12.4% flagship armour\"\n expect Units \"None "
+        "yet\"");
     EXPECT_EQ(RectTransform::Of(*FindShown("Rows/Flagship").at(0)).Size().y, 210);
     EXPECT_EQ(RectTransform::Of(*FindShown("Rows/Units").at(0)).Size().y, 150);
 }

@@ -65,10 +65,11 @@ TEST_F(UpgradesScreen, TheBonusIsWhatThePurchaseAdds) {
     Play("expect WeaponAttack " + BigValueHelper::Format(after, 1));
 }
 
-TEST_F(UpgradesScreen, RowsThatSellNothingHaveNoButton) {
+TEST_F(UpgradesScreen, RowsThatSellNothingHaveNoButtonAndSayWhy) {
     Play(R"(tap OpenUpgrades
             expect Rows/Health "Hull: 1k"
             expect-no Rows/Health/Buy
+            expect Rows/Armor/NotForSale "From ships, armour"
             expect AutoAttack "No such weapon"
             expect-no AutoAttack/Buy)");
     TapAt(Game(), FindTapPoint(*FindShown("WeaponAttack/Buy").at(0)).value());

@@ -68,7 +68,7 @@ TEST_F(Hud, TheEnemyBarStartsEachSubWaveFull) {
 }
 
 TEST_F(Hud, TheCaptionsFollowAWaveThroughItsBossAndIntoTheNextGeneration) {
-    Play(R"(expect Voyage "wave 1 of 4"
+    Play(R"(expect Voyage "wave 1 of 3"
             expect Generation "Gen: 1")");
     FightUntilSubWave(8);
     Play("wait 0.5\nexpect-no BossWarning");
@@ -83,7 +83,7 @@ TEST_F(Hud, TheCaptionsFollowAWaveThroughItsBossAndIntoTheNextGeneration) {
     FightUntilSubWave(1);
     Play(R"(expect Wave/Number 2
             expect SubWave "Attack 1"
-            expect Voyage "wave 2 of 4")");
+            expect Voyage "wave 2 of 3")");
 
     Player().SetHealth(0);
     Play(R"(tap Continue
@@ -150,7 +150,7 @@ TEST_F(Hud, GainsThatWaitAreAddedUpAndSpendingIsNotShown) {
     RunFor(1.3);
     std::vector<std::string> lines;
     for (const Ref<SceneObject>& line : FindShown("Gains/Gain")) lines.push_back(ShownText(*line));
-    EXPECT_THAT(lines, testing::UnorderedElementsAre("25", "3"));
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("+25", "+3"));
     Play("wait 3\nexpect-no Gains/Gain");
 }
 

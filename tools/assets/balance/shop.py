@@ -27,7 +27,7 @@ class Offer(NamedTuple):
 OFFERS = [
     Offer("free_gems", "shop_hard_small", "Hard", 10, by_ads=True, is_hit=True),
     Offer("free_coins", "shop_gift", "SoftByHard", 20, by_ads=True),
-    Offer("free_technology", "shop_item_rare", "Technology", 1, by_ads=True),
+    Offer("free_technology", "shop_technology_small", "Technology", 1, by_ads=True),
     Offer("coins_small", "shop_soft_small", "SoftByHard", 20),
     Offer("coins_medium", "shop_soft_medium", "SoftByHard", 100, discount=20, is_hit=True),
     Offer("coins_large", "shop_soft_large", "SoftByHard", 400, discount=40),

@@ -84,9 +84,12 @@ void InventoryDialog::ScrollToTop() {
     RectTransform::Of(*_widgetsParent).SetAnchoredPosition(Vec2(0));
 }
 
+// The tutorial's gifts say that they are free, rather than cost nought gems.
 void InventoryDialog::UpdatePurchaseBtn() {
+    const BigInteger cost = _inventoryModule->GetPurchaseCost();
     _buyRandomItemBtn->Interactable = _inventoryModule->HaveMoneyToPurchaseRandomItem();
-    _buyRandomItemCost->SetText(_inventoryModule->GetPurchaseCost().ToString());
+    _buyRandomItemCost->SetText(cost == 0 ? LocalizedString::GetValue("Free") : cost.ToString());
+    _buyRandomItemIcon->SetActive(cost != 0);
 }
 
 void InventoryDialog::BuyRandomItem() {
