@@ -1,7 +1,6 @@
 #include "app/wiring/wiring.h"
 #include "presentation/audio/audio_pool.h"
 #include "presentation/audio/audio_system.h"
-#include "presentation/audio/audio_track.h"
 #include "presentation/audio/scene_audio_manager.h"
 #include "presentation/effects/visual_effect_helper.h"
 #include "presentation/environment/environment_scene_manager.h"
@@ -10,7 +9,6 @@ namespace ironwake::Wiring {
 
 void RegisterPresentation(Container& container) {
     RegisterSceneService<AudioPool>(container);
-    RegisterSceneService<AudioTrackScheduler>(container);
     RegisterSceneService<SceneAudioManager>(container);
     RegisterSceneService<AudioSystem, IBattleSounds>(container);
     container.RegisterSingleton<IBattleEffects, VisualEffectHelper>();
@@ -19,7 +17,6 @@ void RegisterPresentation(Container& container) {
 
 void StartPresentation(Container& container) {
     container.Require<AudioPool>();
-    container.Require<AudioTrackScheduler>();
     container.Require<SceneAudioManager>();
 }
 

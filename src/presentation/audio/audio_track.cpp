@@ -9,7 +9,6 @@
 namespace ironwake {
 
 REGISTER_COMPONENT(AudioTrack);
-REGISTER_COMPONENT(AudioTrackScheduler);
 
 ReactValue<bool>& AudioTrack::AudioSetting() const {
     return AudioGroup == ironwake::AudioGroup::Music ? _settings->MusicEnable : _settings->SoundsEnable;
@@ -41,10 +40,6 @@ void AudioTrack::Stop(bool fade) {
     }
 }
 
-void AudioTrack::CheckFinished() {
-    if (!IsPlaying()) Stop(false);
-}
-
 bool AudioTrack::IsPlaying() const {
     return _audioSource->IsPlaying();
 }
@@ -63,14 +58,11 @@ void AudioTrack::OnEnable() {
     _isStopped = false;
     _sceneName = Scenes::CurrentName();
     WhileEnabled(AudioSetting().OnValueChanged, &AudioTrack::OnSettingChanged);
-    _audioScheduler->Register(this);
 }
 
-void AudioTrack::OnDisable() {
-    if (const Ref<AudioTrackScheduler> scheduler = AudioTrackScheduler::Instance()) scheduler->Unregister(this);
-}
-
+// A fade that outlasts the sound has nothing left to fade.
 void AudioTrack::Update() {
+    if (!IsPlaying()) return _isStopped ? Object().SetActive(false) : Stop(false);
     if (_isStopped) return;
     // When voices run short, the oldest sounds give way.
     ++_audioSource->Priority;

@@ -7,18 +7,17 @@
 #include "foundation/core/collections/react_value.h"
 #include "foundation/core/di/injected.h"
 #include "foundation/resources/resource_cache.h"
-#include "foundation/runtime/scheduler.h"
 
 namespace ironwake {
 
 class AudioSource;
-class AudioTrackScheduler;
 class GameSettings;
 
 // Which of the player's two switches silences a track. The sea's ambience counts as an effect.
 enum class AudioGroup { SFX, Music };
 
-// One pooled copy of a sound. It fades in and out in real time, and goes back to the pool by deactivating itself.
+// One pooled copy of a sound. It fades in and out in real time, and goes back to the pool by deactivating itself: in
+// the frame in which its sound has played out, so that a busy battle finds its copies free again.
 class AudioTrack final : public Component {
 public:
     static constexpr float FadeTime = 1;
@@ -38,7 +37,6 @@ public:
 
     void Play(bool rise);
     void Stop(bool fade);
-    void CheckFinished();
     bool IsPlaying() const;
     // Silences the source and tells nobody.
     void StopAudio();
@@ -46,7 +44,6 @@ public:
 private:
     void Wake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void OnSettingChanged(bool isOn);
@@ -61,15 +58,6 @@ private:
     std::string _sceneName;
 
     Injected<GameSettings> _settings;
-    Injected<AudioTrackScheduler> _audioScheduler;
-};
-
-// Finds the tracks that have played to their end, looking at one every second frame.
-class AudioTrackScheduler final : public Scheduler<AudioTrackScheduler, AudioTrack> {
-private:
-    bool MaintainConstantLoadAmmount() const override { return true; }
-    float ObjectsPerFrame() const override { return 0.5f; }
-    void UpdateObject(AudioTrack& track) override { track.CheckFinished(); }
 };
 
 namespace Caches {

@@ -24,9 +24,13 @@ void TrailEffect::Attach(SceneObject& target) {
     Object().SetLocalRotation(Quat());
 }
 
+// A carrier that was put away first, as a torpedo is in the blow that sinks the ship, has ended the run: nothing is
+// left to fade, and the routine that would have returned the trail has gone.
 void TrailEffect::Detach() {
+    const bool hasEnded = !Object().IsActiveInHierarchy();
     _attached = false;
     Object().SetParent(EffectsHost());
+    if (hasEnded) Release();
 }
 
 Routine TrailEffect::PlayTask() {

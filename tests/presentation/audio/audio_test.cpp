@@ -75,6 +75,23 @@ TEST_F(Audio, ASoundHasElevenCopiesAtMostAndTheyComeBack) {
     EXPECT_EQ(Get<AudioSystem>().PlaySound2D("Purchase", false, false), track);
 }
 
+// In a busy battle dozens of sounds end each second: each copy must be free again as soon as it is silent, or the
+// pool fills up with copies that have played out.
+TEST_F(Audio, ACopyIsFreeAgainAsSoonAsItsSoundHasEnded) {
+    std::vector<Ref<AudioTrack>> copies;
+    double longest = 0;
+    for (const char* name : {"Hit", "Explosion", "TurretShot", "Splash", "Purchase", "Click"}) {
+        for (int i = 0; i < 8; ++i) copies.push_back(Get<AudioSystem>().PlaySound2D(name, false, false));
+        longest = std::max(longest, copies.back()->GetComponent<AudioSource>()->Clip->Seconds);
+    }
+    RunFor(longest + 0.1);
+    for (const Ref<AudioTrack>& copy : copies) EXPECT_FALSE(copy->Object().IsActiveSelf()) << copy->Name;
+
+    const size_t pooled = Get<AudioPool>().Object().GetComponentsInChildren<AudioTrack>(Inactive::Include).size();
+    for (int i = 0; i < 8; ++i) Get<AudioSystem>().PlaySound2D("Hit");
+    EXPECT_EQ(Get<AudioPool>().Object().GetComponentsInChildren<AudioTrack>(Inactive::Include).size(), pooled);
+}
+
 TEST_F(Audio, AMenuCrossFadesTheMusic) {
     IsMenuOpen = true;
     RunFor(0.5);

@@ -169,6 +169,20 @@ TEST_F(Effects, ATrailOutlivesItsCarrierWhereItWasLeft) {
     EXPECT_THAT(PlayingEffects(), IsEmpty());
 }
 
+// As when a torpedo's blow sinks the ship, and the battle is cleared away before the torpedo gives its trail up.
+TEST_F(Effects, ATrailWhoseCarrierWasPutAwayFirstIsFreeAgain) {
+    const Ref<SceneObject> torpedo = At({0, 0, 0});
+    const Ref<ITrail> trail = Helper.PlayTrailEffect("TorpedoTrail", *torpedo);
+    RunFrames(2);
+    torpedo->SetActive(false);
+    trail->Detach();
+    torpedo->Destroy();
+
+    RunFrames(1);
+    EXPECT_THAT(PlayingEffects(), IsEmpty());
+    EXPECT_EQ(Helper.PlayTrailEffect("TorpedoTrail", *At({0, 0, 0})), trail);
+}
+
 TEST_F(Effects, ATrailIsNarrowedAndTintedOverItsLifetime) {
     const auto trail = Build(R"({"TrailRenderer": {"color": "#FF0000"}, "TrailLifetimeAnimation": {
         "widthOverLifetime": [[0, 2], [1, 0]], "colorOverLifetime": ["#FFFFFF", "#FFFFFF00"]}})")
