@@ -46,11 +46,8 @@ void UIManager::AnnounceShow() {
 
 void UIManager::GoBack() {
     if (const Ref<Component> overlay = TopOverlay()) {
-        if (_tutorialController && _tutorialController->SkipTutorial()) return;
-        // A hint with nothing left to teach is only fading away: the key is meant for what lies beneath it.
-        Dismiss(*overlay);
-    }
-    if (const Ref<Component> dialog = TopDialog()) {
+        if (!_tutorialController || !_tutorialController->SkipTutorial()) Dismiss(*overlay);
+    } else if (const Ref<Component> dialog = TopDialog()) {
         Dismiss(*dialog);
     } else if (const Ref<Component> screen = TopScreen()) {
         if (Dismiss(*screen)) AnalyticsLifetimeEventsHelper::UpdateShowScreenTime();
