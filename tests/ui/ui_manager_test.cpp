@@ -92,6 +92,8 @@ TEST_F(Interface, ADialogsButtonActsAndThenClosesOnlyItsOwnDialog) {
     Play("back");
     OpenDialog().Setup("First", "", "", Note("hidden"), "Next",
                        [this] { OpenDialog().Setup("Second", "Text", "Stay", nullptr, "Done", Note("done")); });
+    // Unlike a plain message box, this dialog never ends the game when it is closed.
+    Ui().TopDialog().As<GenericDialog>()->SetCantClose(true);
     Play(R"(expect-no GenericDialog/Frame/Body/Description
             expect-no ButtonA
             tap ButtonB
@@ -99,8 +101,10 @@ TEST_F(Interface, ADialogsButtonActsAndThenClosesOnlyItsOwnDialog) {
             tap ButtonA
             expect GenericDialog Second
             tap ButtonB
-            expect-no GenericDialog)");
+            expect-no GenericDialog
+            wait 0.1)");
     EXPECT_THAT(Notes, ElementsAre("done"));
+    EXPECT_FALSE(App().ExitCode());
 }
 
 TEST_F(Interface, AllButAnOverlayOpenWithTheMenuSoundAndStartTheCountOfScreenTime) {
