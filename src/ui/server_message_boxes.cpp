@@ -17,6 +17,7 @@ Ref<SceneObject> ServerMessageBoxes::ShowMessageBox(const ServerNotice& notice) 
                              .CantClose = notice.CantClose};
     if (!notice.IsRoutine) def.Template = GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride();
     const Ref<GenericMessageBoxScreen> box = GenericMessageBoxScreen::Show(def);
+    if (!box) return {};
 
     // A box that was only hidden would come back with the next message, while its sender still took it for its own.
     if (!notice.IsRoutine && !notice.CantClose) {

@@ -1,15 +1,19 @@
 #include "ui/ui_manager.h"
 
 #include "base/files.h"
+#include "engine/assets/component_type.h"
 #include "engine/assets/resources.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/platform/window.h"
 #include "engine/scene/time.h"
 #include "foundation/config/config.h"
 #include "foundation/localization/localization.h"
+#include "presentation/audio/audio_pool.h"
+#include "presentation/audio/audio_track.h"
 #include "services/ads/ads_manager.h"
 #include "shared_logic/modules/money_module.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 #include "ui/gdpr_dialog.h"
 #include "ui/generic_dialog.h"
 #include "ui/loading_screen.h"
@@ -19,6 +23,11 @@ namespace ironwake {
 namespace {
 
 using testing::ElementsAre;
+
+// A screen of any kind, without a look of its own.
+class Lighthouse final : public Component {};
+
+REGISTER_COMPONENT(Lighthouse);
 
 class Interface : public GameTest {
 protected:
@@ -83,6 +92,8 @@ TEST_F(Interface, ADialogsButtonActsAndThenClosesOnlyItsOwnDialog) {
     Play("back");
     OpenDialog().Setup("First", "", "", Note("hidden"), "Next",
                        [this] { OpenDialog().Setup("Second", "Text", "Stay", nullptr, "Done", Note("done")); });
+    // Unlike a plain message box, this dialog never ends the game when it is closed.
+    Ui().TopDialog().As<GenericDialog>()->SetCantClose(true);
     Play(R"(expect-no GenericDialog/Frame/Body/Description
             expect-no ButtonA
             tap ButtonB
@@ -90,8 +101,34 @@ TEST_F(Interface, ADialogsButtonActsAndThenClosesOnlyItsOwnDialog) {
             tap ButtonA
             expect GenericDialog Second
             tap ButtonB
-            expect-no GenericDialog)");
+            expect-no GenericDialog
+            wait 0.1)");
     EXPECT_THAT(Notes, ElementsAre("done"));
+    EXPECT_FALSE(App().ExitCode());
+}
+
+TEST_F(Interface, AllButAnOverlayOpenWithTheMenuSoundAndStartTheCountOfScreenTime) {
+    TempFolder assets;
+    assets.Write("Screens/Lighthouse.json", R"({"Lighthouse": {}})");
+    Resources::AddFolder(assets.Path());
+    const auto menuSounds = [] {
+        const auto tracks = Get<AudioPool>().Object().GetComponentsInChildren<AudioTrack>();
+        return std::ranges::count_if(
+            tracks, [](const Ref<AudioTrack>& track) { return track->Name == "OpenMenu" && track->IsPlaying(); });
+    };
+    const auto shownAt = [] { return Prefs().GetString("UI_item_clickTimeOnShowScreen"); };
+    RunFor(2);
+
+    for (const GuiScreenType* type : {&GuiScreenType::Overlay, &GuiScreenType::Screen, &GuiScreenType::Screen}) {
+        SCOPED_TRACE(type->Name);
+        const bool isAnnounced = *type != GuiScreenType::Overlay;
+        const auto sounds = menuSounds();
+        const std::string stamp = shownAt();
+        EXPECT_TRUE(Ui().Show<Lighthouse>(*type));
+        EXPECT_EQ(menuSounds(), sounds + (isAnnounced ? 1 : 0));
+        EXPECT_EQ(shownAt() != stamp, isAnnounced);
+        RunFor(0.5);
+    }
 }
 
 TEST_F(Interface, EachShortageNamesItsCurrency) {

@@ -19,6 +19,7 @@ Ref<SceneObject> NotificationGui::Show(const ScreenClass& screenClass) {
     return screen;
 }
 
+// Nothing moves while a notification is shown, lest its dim fade beneath it; and the dim stays for a dialog.
 void NotificationGui::ShowNext(const ScreenClass& screenClass) {
     if (_activeScreen) return;
 

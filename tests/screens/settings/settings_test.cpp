@@ -3,6 +3,7 @@
 #include "foundation/config/config.h"
 #include "foundation/settings/game_settings.h"
 #include "screens/settings/rate_us_controller.h"
+#include "shared_logic/definitions/definitions.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/map_module.h"
 #include "support/fake_platform.h"
@@ -70,6 +71,16 @@ TEST_F(Settings, ALanguageAlsoReachesScreensThatWereOpenedBefore) {
     Play("expect kills Гроза\n expect DailyTab Задания");
 }
 
+TEST_F(Settings, OffersTheActiveLanguagesInTheOrderOfTheirTable) {
+    std::vector<LanguagesDefs> languages = Get<Definitions>().LanguagesDefs.Rows();
+    languages.insert(languages.begin(), {.Id = "de_DE", .Language = "Deutsch", .IsActive = false});
+    Get<Definitions>().LanguagesDefs = languages;
+
+    Open("tap ChangeLanguage\n expect en_US English\n expect ru_RU Русский\n expect-no de_DE");
+    const auto height = [](std::string_view row) { return FindShown(row).at(0)->Position().y; };
+    EXPECT_GT(height("en_US"), height("ru_RU"));
+}
+
 TEST_F(Settings, OnlyConfiguredLinksAreShown) {
     Open("expect-no Discord\n expect-no Support\n tap RateUs");
     EXPECT_THAT(Opened, ElementsAre(kStorePage));
@@ -134,6 +145,19 @@ TEST_F(RatingPrompt, ComesASecondAfterItsWaveAndOnceARun) {
     Restart();
     EXPECT_FALSE(Get<RateUsController>().CanShow());
     EXPECT_THAT(Analytics->DesignEvents, ElementsAre("UI_RATE_GAME_LATER", "UI_RATE_GAME_REFUSE"));
+}
+
+TEST_F(RatingPrompt, IsScheduledOnceAndDroppedWhenItsWaveIsNoLongerReached) {
+    ComeWithin(0);
+    Get<RateUsController>().TryShow(1);
+    Get<RateUsController>().TryShow(1);
+    ComeWithin(3);
+    Play("wait 1.5\n expect-no RateUsDlgView");
+
+    ComeWithin(0);
+    Get<RateUsController>().TryShow(1);
+    Get<RateUsController>().TryShow(1);
+    Play("wait 1.5\n expect RateUsDlgView\n expect-no RateUsDlgView#2");
 }
 
 TEST_F(RatingPrompt, OnlyAHighRatingOpensTheStoreButAnyEndsThePrompts) {

@@ -2,6 +2,7 @@
 #include "server/link/player_id_provider.h"
 #include "support/gui_test.h"
 #include "ui/library/generic_message_box_screen.h"
+#include "ui/server_message_boxes.h"
 
 namespace ironwake {
 namespace {
@@ -101,6 +102,11 @@ TEST_F(MessageBox, DestroyingOneThatCannotBeClosedEndsTheGame) {
 
 TEST_F(MessageBox, AMissingTemplateIsReported) {
     EXPECT_FALSE(GenericMessageBoxScreen::Show({.Caption = "Lost", .Template = "Atlantis"}));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find screen Atlantis", "Screen is null!!!"));
+
+    // The server link asks for its boxes in the middle of its own handlers, which a throw would cut short.
+    GenericMessageBoxScreen::DefaultTemplatePlayerIdOverride() = "Atlantis";
+    EXPECT_FALSE(ServerMessageBoxes().ShowMessageBox({.Caption = "Banned"}));
     EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find screen Atlantis", "Screen is null!!!"));
 }
 

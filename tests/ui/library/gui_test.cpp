@@ -200,5 +200,17 @@ TEST_F(ScreenManager, NotificationsAppearOneAtATime) {
     EXPECT_FALSE(Dim().IsActiveSelf());
 }
 
+TEST_F(ScreenManager, ANotificationKeepsItsDimWhileOthersAreWithdrawn) {
+    const Ref<NotificationGui> notifications = Spawn<NotificationGui>();
+    const Ref<Harbour> shown = notifications->Show<Harbour>();
+    notifications->Close(notifications->Show<Dockyard>());
+    RunFor(0.5);
+    EXPECT_EQ(Screens().PopUpBackgroundInstance()->CurrentAlpha(), 1);
+
+    notifications->Close(shown);
+    RunFor(0.5);
+    EXPECT_FALSE(Dim().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace ironwake
