@@ -3,6 +3,7 @@
 #include "server/link/request_queue.h"
 #include "server/link/shared_time.h"
 #include "server/log/server_log.h"
+#include "shared_logic/client/command_processor.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/money_module.h"
 #include "shared_logic/storage/storage.h"
@@ -160,10 +161,31 @@ TEST_F(ServerLink, CommandsFollowTheServersClockWhichIsAskedOnceAMinute) {
     RunFor(185);
     EXPECT_EQ(Server.CountCalls("SyncTime"), 3);
 
+    // Whoever hears of the return first reads the time spent away, before any reply can tell it.
     Server.NextFault = [](const std::string&) { return Fault::Silence; };
     const DateTime lastSync = Get<SharedTime>().LastSyncDateTime();
     Play("away 1900");
+    EXPECT_NEAR((Get<SharedTime>().Now() - lastSync).TotalSeconds(), 1930, 31);
+}
+
+TEST_F(ServerLink, HalfAnHourOfPlayWithoutAReplyStopsTheClock) {
+    Restart();
+    Get<CommandProcessor>().SetSyncAllowed(false);
+    AnswerWith("SyncTime", [](Response& response) { response.ResponseCode = ResponseCode::SERVER_EXCEPTION; });
+    RunFor(65);
+    ASSERT_TRUE(Get<RequestQueue>().IsFrozen());
+    TakeErrors();
+    int desyncs = 0;
+    const Subscription counting = Get<SharedTime>().OnTimeDesync.Subscribe([&] { ++desyncs; });
+    const DateTime lastSync = Get<SharedTime>().LastSyncDateTime();
+
+    RunFor(27 * 60);
+    EXPECT_GT(Get<SharedTime>().Now(), lastSync + TimeSpan::FromMinutes(26));
+    RunFor(4 * 60);
     EXPECT_EQ(Get<SharedTime>().Now(), lastSync);
+    EXPECT_EQ(Get<SharedTime>().Now(), lastSync);
+    EXPECT_EQ(desyncs, 1);
+    EXPECT_FALSE(Get<SharedTime>().IsSynced());
 }
 
 TEST_F(ServerLink, TheFirstReplySetsTheClockBeforeAnythingReadsIt) {

@@ -17,7 +17,8 @@ constexpr float kSyncSeconds = 60;
 
 DateTime SharedTime::Now() const {
     if (lastSyncTimeStamp == 0) return DateTime::UtcNow();
-    if (timeSinceLastSync <= kTrustedTicks || _isSuspended || _networkState->OfflineMode()) return Reckoned();
+    const bool isTrusted = timeSinceLastSync - _pausedTicks <= kTrustedTicks;
+    if (isTrusted || _isSuspended || _networkState->OfflineMode()) return Reckoned();
 
     if (!std::exchange(_isDesynced, true)) OnTimeDesync.Raise();
     return LastSyncDateTime();
@@ -49,11 +50,15 @@ void SharedTime::OnApplicationPause(bool isPaused) {
         OnTimeDesync.Raise();
         _isDesynced = true;
     } else {
+        const int64_t before = timeSinceLastSync;
         CountRealTime();
+        _pausedTicks += timeSinceLastSync - before;
         RequestSync();
     }
 }
 
+// One request a minute after the last reply, however many replies came: were each to ask in its turn, every burst
+// of replies would add requests that go on asking once a minute for the rest of the run.
 void SharedTime::SyncTime(const Response& response) {
     _nextSync.Stop();
     _nextSync = StartRoutine(RequestSyncLater());
@@ -62,6 +67,7 @@ void SharedTime::SyncTime(const Response& response) {
 
     lastSyncTimeStamp = response.Timestamp;
     timeSinceLastSync = 0;
+    _pausedTicks = 0;
     timeLastUpdate = Time::Real();
     Inited = true;
     if (std::exchange(_isDesynced, false)) OnTimeSync.Raise();

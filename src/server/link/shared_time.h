@@ -12,7 +12,8 @@ class RequestQueue;
 struct Response;
 
 // The server's clock, as far as the game knows it: the time in the last reply, plus the real time since. Without
-// a server it is the device's clock. After half an hour online with no reply it stands still.
+// a server it is the device's clock. After half an hour of play online with no reply it stands still; time spent in
+// the background does not count towards that half hour, so that a player who comes back finds the time gone by.
 class SharedTime final : public Component, public ITimeProvider {
 public:
     Event<> OnTimeDesync;
@@ -44,6 +45,7 @@ private:
     RoutineHandle _nextSync;
     int64_t lastSyncTimeStamp = 0;
     int64_t timeSinceLastSync = 0;
+    int64_t _pausedTicks = 0;
     double timeLastUpdate = 0;
     mutable bool _isDesynced = true;
     bool _isSuspended = false;
