@@ -71,23 +71,32 @@ protected:
     Container& Services = ContainerHolder::Container();
 };
 
-TEST_F(LoneProbes, AHostThatStaysSilentIsUnreachable) {
+TEST_F(LoneProbes, OnlyAFetchThatFailsMakesTheHostUnreachable) {
     FakeHttpClient network;
     Services.RegisterInstance<IHttpClient>(network);
     Services.Require<Config>().DynamicURL = "http://harbour.example:8080/game";
     Spawn<InternetReachabilityInit>();
     RunFrames(1);
     IInternetReachability& reachability = Services.Require<IInternetReachability>();
+    const auto waitOnAWorker = [&](int milliseconds) {
+        return std::async(std::launch::async, [&] { return reachability.WaitInternet(milliseconds); }).get();
+    };
 
     RunFrames(1);
     EXPECT_EQ(network.Sent.at(0).Request.Url, "https://harbour.example");
-    network.Sent[0].Answer(404);
+    network.Sent[0].Fail("No route to host");
     RunFrames(1);
-    EXPECT_TRUE(std::async(std::launch::async, [&] { return reachability.WaitInternet(5000); }).get());
+    EXPECT_FALSE(reachability.HasInternet());
+    EXPECT_FALSE(waitOnAWorker(50));
+
+    RunFor(10.5);
+    network.Sent.at(1).Answer(404);
+    RunFrames(1);
+    EXPECT_TRUE(waitOnAWorker(5000));
 
     RunFor(14);
-    EXPECT_TRUE(network.Sent.at(1).IsAborted());
-    EXPECT_FALSE(reachability.HasInternet());
+    EXPECT_TRUE(network.Sent.at(2).IsAborted());
+    EXPECT_TRUE(reachability.HasInternet());
 }
 
 TEST_F(LoneProbes, TheServerThatAnswersIsChosen) {

@@ -51,7 +51,7 @@ Routine FetchingReachability::CheckForEver() {
         for (const double start = Time::Real(); !fetch->IsDone && Time::Real() - start < Timeout;) co_await NextFrame();
         {
             const std::scoped_lock lock(_lock);
-            _internetState = fetch->IsDone && ProvesInternet(*fetch);
+            _internetState = ProvesInternet(*fetch);
         }
         _changed.notify_all();
         fetch.reset();
@@ -63,8 +63,9 @@ std::string InternetReachabilityBackendTcpPing::PingUri() const {
     return "https://" + std::string(HostOf(_config->DynamicURL));
 }
 
+// A host that is slow to answer is not taken for a lost connection.
 bool InternetReachabilityBackendTcpPing::ProvesInternet(const HttpTransfer& answer) const {
-    return !answer.Error;
+    return !answer.IsDone || !answer.Error;
 }
 
 void InternetReachabilityDI::Start() {
@@ -77,7 +78,7 @@ std::string InternetReachabilityDI::PingUri() const {
 }
 
 bool InternetReachabilityDI::ProvesInternet(const HttpTransfer& answer) const {
-    return !answer.Error && answer.Status / 100 == 2;
+    return answer.IsDone && !answer.Error && answer.Status / 100 == 2;
 }
 
 void InternetReachabilityInit::Start() {

@@ -42,6 +42,7 @@ protected:
     void Start() override;
 
     virtual std::string PingUri() const = 0;
+    // Asked when the fetch has ended, or has run out of time without an answer.
     virtual bool ProvesInternet(const HttpTransfer& answer) const = 0;
 
     Injected<Config> _config;
@@ -56,7 +57,7 @@ private:
     bool _internetState = false;
 };
 
-// Takes any answer from the game server's host as proof.
+// Takes any answer from the game server's host as proof, and so does a fetch that has no answer yet.
 class InternetReachabilityBackendTcpPing final : public FetchingReachability {
 private:
     std::string PingUri() const override;
