@@ -74,6 +74,7 @@ std::shared_ptr<QueuedRequest> RequestQueue::SendRequestSerialized(Bytes postDat
     return _requests.emplace_back(item);
 }
 
+// A cancelled parallel request leaves its list too: were it left there, its next step would send it again.
 void RequestQueue::CancelRequest(const QueuedRequest& request) {
     for (std::vector<Item>* list : {&_requests, &_asyncRequests}) {
         const auto item = std::ranges::find_if(*list, [&](const Item& listed) { return listed.get() == &request; });
@@ -173,7 +174,7 @@ void RequestQueue::ReadReply(RequestQueueItem& item) {
     try {
         body = MessagePack::Deserialize<DataCollection>(item.Loader->Body);
         response = MessagePack::Deserialize<Response>(body.Response);
-    } catch (const SerializationError& error) {
+    } catch (const std::exception& error) {
         return ProcessRequestFail(
             item, fmt::format("Can't process request - broken data: {} Attemp: {}", error.what(), item.FailureCount),
             Severity::Critical);

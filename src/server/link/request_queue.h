@@ -86,6 +86,9 @@ public:
     int32_t ShortId() const override;
     std::string DeviceId() const override;
 
+    // Stops stepping the requests. The queue does this itself when it goes.
+    void Dispose() { _everyFrame.Reset(); }
+
 private:
     using Item = std::shared_ptr<RequestQueueItem>;
 

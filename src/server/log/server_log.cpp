@@ -109,7 +109,8 @@ Routine ServerLog::SendLoop() {
     }
 }
 
-// Messages that come during the upload wait for the next one.
+// Messages that come during the upload wait for the next one. Only a 2xx answer lets the sent ones go: a log server
+// in trouble answers with an error, and the messages would be lost with it.
 Routine ServerLog::SendToServer() {
     const size_t messagesToSendCount = _messages.Messages.size();
     const HttpRequest request{_config->LogServer + "WriteLog.ashx", SaveLogs()};
