@@ -19,7 +19,9 @@ namespace RemoteLog {
 
 inline constexpr std::string_view kSaveSystemTag = "SaveSystem";
 
+void Log(RemoteLogLevel level, std::string_view tag, std::string_view message);
 void LogInfo(std::string_view tag, std::string_view message);
+void LogDebug(std::string_view tag, std::string_view message);
 void LogError(std::string_view tag, std::string_view message);
 void LogException(std::string_view tag, std::string_view message);
 
