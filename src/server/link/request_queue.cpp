@@ -250,7 +250,7 @@ void RequestQueue::Reject(const Response& response) {
                   response.ServerStackTrace;
         Log::Write(LogLevel::Error, message + response.DebugInfo);
     }
-    OnFailed.Raise(response, std::runtime_error(message));
+    OnFailed.Raise(response, ResponseException(response.ResponseCode, message));
 }
 
 }  // namespace ironwake

@@ -66,6 +66,11 @@ std::optional<TimeSpan> RequestQueueEventProcessor::TimeToMaintenance() const {
 }
 
 void RequestQueueEventProcessor::RequestServerDefs() {
+    if (!_clientDefinitions) {
+        return Log::Error(
+            "Please register IGameDefinitions in ContainerHolder.Container. Use something like that: "
+            "container.RegisterCustom<IGameDefinitions>(() => container.Resolve<DefinitionsContainer>().Defs);");
+    }
     const auto compare = [this](const Response&, const DataCollection& body) {
         Definitions server;
         DefinitionsUtils::UpdateDefinitions(MessagePack::Deserialize<DefsData>(body.Data), server);
