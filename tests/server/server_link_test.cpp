@@ -6,6 +6,7 @@
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/money_module.h"
+#include "shared_logic/modules/player_module.h"
 #include "shared_logic/storage/storage.h"
 #include "support/online_test.h"
 
@@ -166,6 +167,14 @@ TEST_F(ServerLink, CommandsFollowTheServersClockWhichIsAskedOnceAMinute) {
     const DateTime lastSync = Get<SharedTime>().LastSyncDateTime();
     Play("away 1900");
     EXPECT_NEAR((Get<SharedTime>().Now() - lastSync).TotalSeconds(), 1930, 31);
+}
+
+TEST_F(ServerLink, APlayerBackAfterHalfAnHourIsWelcomedBack) {
+    Restart();
+    ASSERT_TRUE(ServerCatchesUp());
+    Get<PlayerModule>().State.MaxFinishedWave = 25;
+    Server.NextFault = [](const std::string&) { return Fault::Silence; };
+    Play("away 1900\n expect WelcomeBackDialog");
 }
 
 TEST_F(ServerLink, HalfAnHourOfPlayWithoutAReplyStopsTheClock) {
