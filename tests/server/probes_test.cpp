@@ -100,6 +100,7 @@ TEST_F(LoneProbes, OnlyAFetchThatFailsMakesTheHostUnreachable) {
 }
 
 TEST_F(LoneProbes, TheServerThatAnswersIsChosen) {
+    EXPECT_EQ(PingServers::CurrentPing(), 1000);
     LineCollector listener;
     listener.Listen();
     Services.Require<Config>().PhotonServers = {{"Nameless", "", 0}, {"Near", "127.0.0.1", 0}};

@@ -43,6 +43,10 @@ int32_t TcpPingServer(const std::string& host, int port, const std::stop_token& 
 
 }  // namespace
 
+int32_t PingServers::CurrentPing() {
+    return instance ? instance->GetServerResponseTime(instance->PhotonServerDescription) : kUnmeasuredPing;
+}
+
 int32_t PingServers::GetServerResponseTime(const ironwake::PhotonServerDescription& server) const {
     const std::scoped_lock lock(_lock);
     const auto ping = std::ranges::find_if(_pingTime, [&](const Ping& measured) {

@@ -23,8 +23,8 @@ public:
 
     static void Fields(auto& self, auto&& field) { field("port", self.Port); }
 
-    // Milliseconds; 1000 for a server that has not been measured.
-    static int32_t CurrentPing() { return instance->GetServerResponseTime(instance->PhotonServerDescription); }
+    // Milliseconds; 1000 for a server that has not been measured, and while no probe has started.
+    static int32_t CurrentPing();
     int32_t GetServerResponseTime(const ironwake::PhotonServerDescription& server) const;
     ironwake::PhotonServerDescription GetFastestServer() const;
     bool IsResultsReady() const { return _finished; }
