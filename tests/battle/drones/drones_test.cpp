@@ -141,5 +141,37 @@ TEST_F(DronesTest, ADroneKeepsItsSpeedLimitAndAPatrolWithoutWaitsMovesOnOnceAFra
     EXPECT_EQ(tactic.Stations, 3);
 }
 
+TEST_F(DronesTest, AStrikerKeepsToItsHeightsIsOnStationWithinThreeUnitsAndHoldsOffWithNothingToStrike) {
+    const Ref<SceneObject> original = Caches::Drones().Get("enemy_drone_striker");
+    const auto drone =
+        Instantiate(original, Player().Object().Position() + Vec3(-40, 8, 0), Quat())->GetComponent<DroneController>();
+    Disarm(Player());
+    const Ref<ShipController> carrier = SpawnTarget();
+    drone->UseAiModel(carrier, "striker_2_7");
+    ASSERT_LT(drone->Model.TargetDistance, 3);
+    const auto& flight = *drone->GetComponent<DroneMovementController>();
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        EXPECT_GE(flight.TargetMovePosition.y, drone->Model.MinHeight);
+        EXPECT_LE(flight.TargetMovePosition.y, drone->Model.MaxHeight);
+    }
+    EXPECT_TRUE(drone->InAction());
+    drone->Object().SetPosition(flight.TargetMovePosition + Vec3(0, 2.9f, 0));
+    EXPECT_TRUE(drone->IsDroneInPosition());
+    drone->Object().SetPosition(flight.TargetMovePosition + Vec3(0, 3.1f, 0));
+    EXPECT_FALSE(drone->IsDroneInPosition());
+
+    // While the player's ship counts as sunk it waits by its carrier, and does not go off, however close it is.
+    Player().Health = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        drone->Object().SetPosition(flight.TargetMovePosition);
+        RunFrames(1);
+        ASSERT_TRUE(drone);
+        EXPECT_FALSE(drone->InAction());
+    }
+    EXPECT_EQ(Ui.HitsOnPlayer, 0);
+    EXPECT_EQ(Loss(*carrier), 0);
+}
+
 }  // namespace
 }  // namespace ironwake
