@@ -2,6 +2,8 @@
 #include "battle/drones/drone_controller.h"
 #include "battle/drones/drone_movement_controller.h"
 #include "battle/drones/tactic_base.h"
+#include "battle/projectiles/projectile.h"
+#include "battle/projectiles/projectile_pool.h"
 #include "foundation/resources/caches.h"
 #include "shared_logic/modules/money_module.h"
 #include "support/gunnery_test.h"
@@ -116,6 +118,25 @@ TEST_F(DronesTest, AScoutStrafesThePlayerUntilItIsShotDownAndAStrikerExplodesOnc
     EXPECT_TRUE(RunUntil([&] { return Ui.HitsOnPlayer > 10; }, 10));
     Arm(Player(), "turret_1");
     EXPECT_TRUE(RunUntil([&] { return !scout; }, 4));
+}
+
+TEST_F(DronesTest, AStrikerShotDownWithinReachOfThePlayerDoesNotGoOff) {
+    Disarm(Player());
+    const Ref<DroneController> striker = SpawnEnemyDrone("striker_2_7");
+    RunFrames(2);
+    ASSERT_TRUE(striker->InAction());
+    striker->SetHealthInfo({.Health = 1}, true);
+    striker->Object().SetPosition(striker->GetComponent<DroneMovementController>()->TargetMovePosition);
+
+    // The shell strikes in the physics step, before the frame's updates.
+    const Vec3 above = striker->Object().Position() + Vec3(0, 1.5f, 0);
+    Get<ProjectilePool>()
+        .GetProjectile("shell", above, Quat())
+        .Init(striker, Vec3(0), {0, -2, 0}, Get<Definitions>().WeaponStatsIronwakes.At("turret_1"),
+              HitInfo(EffectType::Big, 10, DamageDealerType::Ship), kPlayerTeam);
+    RunFrames(1);
+    EXPECT_FALSE(striker);
+    EXPECT_EQ(Ui.HitsOnPlayer, 0);
 }
 
 TEST_F(DronesTest, ADroneKeepsItsSpeedLimitAndAPatrolWithoutWaitsMovesOnOnceAFrame) {
