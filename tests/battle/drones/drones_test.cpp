@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/damage/entity_effects.h"
 #include "battle/drones/drone_controller.h"
 #include "battle/drones/drone_movement_controller.h"
@@ -137,6 +139,33 @@ TEST_F(DronesTest, AStrikerShotDownWithinReachOfThePlayerDoesNotGoOff) {
     RunFrames(1);
     EXPECT_FALSE(striker);
     EXPECT_EQ(Ui.HitsOnPlayer, 0);
+}
+
+TEST_F(DronesTest, AGunDroneFiresNoFasterThanItsCooldownAndEachGunCarriesItsShare) {
+    const Ref<DroneController> drone = Buy("MachinegunDrone");
+    drone->CriticalChance = 50;
+    SpawnTarget();
+
+    std::set<const Projectile*> flying;
+    std::vector<double> shots;
+    RunUntil(
+        [&] {
+            std::set<const Projectile*> now;
+            for (const Ref<Projectile>& bullet : Scenes::FindAll<Projectile>()) {
+                if (!bullet->Object().IsActiveInHierarchy() || !bullet->IsEnabled()) continue;
+                now.insert(bullet.Get());
+                if (flying.contains(bullet.Get())) continue;
+                const HitInfo& hit = bullet->ProjectileHitInfo;
+                EXPECT_EQ(hit.Ammount, drone->Power / 2 * (hit.IsCritical ? 2 : 1));
+                EXPECT_EQ(hit.Dealer, DamageDealerType::Drone);
+                shots.push_back(Time::Now());
+            }
+            flying = std::move(now);
+            return shots.size() >= 8;
+        },
+        20);
+    ASSERT_GE(shots.size(), 8);
+    for (size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], 0.25 - 1e-6) << i;
 }
 
 TEST_F(DronesTest, ADroneKeepsItsSpeedLimitAndAPatrolWithoutWaitsMovesOnOnceAFrame) {
