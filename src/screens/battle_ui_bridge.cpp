@@ -17,8 +17,15 @@ bool BattleUiBridge::IsMenuOpen() const {
     return _uiManager->TopDialog() || _uiManager->TopScreen() || _uiManager->TopOverlay();
 }
 
+// One that is still up, such as the start's, stays as it is rather than fade in again.
 void BattleUiBridge::ShowLoadingScreen() {
-    _uiManager->Show<LoadingScreen>(GuiScreenType::Loading)->AnimateShow();
+    const bool isUp = _uiManager->IsLoading();
+    const Ref<LoadingScreen> screen = _uiManager->Show<LoadingScreen>(GuiScreenType::Loading);
+    if (isUp) {
+        screen->ShowNow();
+    } else {
+        screen->AnimateShow();
+    }
 }
 
 void BattleUiBridge::HideLoadingScreen(float delaySeconds) {

@@ -5,18 +5,34 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_ui.h"
 #include "engine/assets/component_type.h"
+#include "engine/platform/application.h"
 #include "engine/scene/time.h"
+#include "foundation/di/initable_behaviour.h"
 #include "services/analytics/analytics_events_on_startup.h"
 #include "services/analytics/analytics_prefs.h"
 #include "services/challenges_controller.h"
 #include "shared_logic/client/shared_logic_command.h"
 #include "shared_logic/modules/constants.h"
+#include "shared_logic/modules/generation_module.h"
+#include "shared_logic/modules/mutations_module.h"
 #include "shared_logic/modules/ships_store_module.h"
 
 namespace ironwake {
 namespace {
 
 constexpr float kLoadingScreenLingers = 1;
+
+// A mutation is owed from the end of a generation until it is chosen. The preferences keep the generation that the
+// choice begins and the count of mutations received before it, and the save must still show both. Both only grow,
+// and the choice raises the count, so neither a preference left behind nor a save that is older or newer, such as
+// the server's copy, can lead to a second choice.
+constexpr std::string_view kOwedForGeneration = "MutationOwedForGeneration";
+constexpr std::string_view kOwedAfterReceived = "MutationOwedAfterReceived";
+
+void ForgetOwedMutation() {
+    Prefs().DeleteKey(kOwedForGeneration);
+    Prefs().DeleteKey(kOwedAfterReceived);
+}
 
 void ReportSession() {
     AnalyticsPrefs::Increment(AnalyticsPrefs::kSessionNumber);
@@ -42,6 +58,7 @@ bool GameManager::GameInProgress() {
 void GameManager::Start() {
     ReportSession();
     StartRoutine(InitPlayerShipTask());
+    StartRoutine(OfferOwedMutation());
 }
 
 Routine GameManager::InitPlayerShipTask() {
@@ -75,6 +92,7 @@ Routine GameManager::RecreatePlayerShipTask() {
 void GameManager::OnPlayerShipDestroyed() {
     _ui->ShowLoadingScreen();
     _ui->ShowResults(Callback(&GameManager::OpenChooseMutationDialog));
+    OweMutation();
     SharedLogicCommand::GenerationModule::EndGeneration();
 }
 
@@ -88,6 +106,31 @@ void GameManager::OnMutationChoosed(const std::string& mutationId) {
     _challengesController->AddProgress(1, Constants::ChallengeTypes::MutationPurchase);
     SharedLogicCommand::GenerationModule::StartGeneration();
     _ui->HideLoadingScreen(kLoadingScreenLingers);
+    ForgetOwedMutation();
+}
+
+// On disk before the save that ends the generation: a game killed in between finds the generation still on.
+void GameManager::OweMutation() {
+    Prefs().SetInt(kOwedForGeneration, _generationModule->GetGeneration() + 1);
+    Prefs().SetInt(kOwedAfterReceived, _mutationsModule->GetMutationsReceivedCount());
+    Prefs().Flush();
+}
+
+bool GameManager::IsMutationOwed() const {
+    return Prefs().HasKey(kOwedForGeneration) &&
+           Prefs().GetInt(kOwedForGeneration) == _generationModule->GetGeneration() &&
+           Prefs().GetInt(kOwedAfterReceived, -1) == _mutationsModule->GetMutationsReceivedCount();
+}
+
+// After the start's own dialogs, under the start's loading screen, as if the results had just been closed.
+Routine GameManager::OfferOwedMutation() {
+    while (!Global<GameInitState>().InitComplete) co_await NextFrame();
+    if (!IsMutationOwed()) {
+        ForgetOwedMutation();
+        co_return;
+    }
+    _ui->ShowLoadingScreen();
+    _ui->ShowMutationChoice(Callback(&GameManager::OnMutationChoosed));
 }
 
 }  // namespace ironwake
