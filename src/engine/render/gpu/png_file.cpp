@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -12,8 +13,29 @@
 namespace ironwake::PngFile {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// A picture that is not drawn soon after it was asked for, such as a camouflage that waits for its ship, is let go
+// rather than held for the whole game: it is decoded again when it is drawn at last.
+constexpr Clock::duration kLongestWaitUndrawn = std::chrono::seconds(10);
+
+struct PictureAhead {
+    std::future<Bitmap> Pixels;
+    Clock::time_point Asked;
+};
+
 struct PicturesAhead {
-    std::map<std::pair<std::string, Alpha>, std::future<Bitmap>> ByPath;
+    std::map<std::pair<std::string, Alpha>, PictureAhead> ByPath;
+
+    // Only finished ones: dropping a future that still runs would wait for it.
+    void ForgetUndrawn() {
+        const Clock::time_point now = Clock::now();
+        std::erase_if(ByPath, [now](const auto& entry) {
+            const PictureAhead& picture = entry.second;
+            return now - picture.Asked > kLongestWaitUndrawn &&
+                   picture.Pixels.wait_for(Clock::duration::zero()) == std::future_status::ready;
+        });
+    }
 };
 
 void Premultiply(Bitmap& bitmap) {
@@ -43,14 +65,19 @@ PixelSize ReadSize(const std::string& path) {
 }
 
 Bitmap Decode(const std::string& path, Alpha alpha) {
-    const auto ahead = Global<PicturesAhead>().ByPath.extract({path, alpha});
-    return ahead ? ahead.mapped().get() : DecodeNow(path, alpha);
+    PicturesAhead& ahead = Global<PicturesAhead>();
+    const auto found = ahead.ByPath.extract({path, alpha});
+    ahead.ForgetUndrawn();
+    return found ? found.mapped().Pixels.get() : DecodeNow(path, alpha);
 }
 
 void DecodeAhead(const std::string& path, Alpha alpha) {
     if (!Global<Window>().IsOpen()) return;
-    std::future<Bitmap>& pixels = Global<PicturesAhead>().ByPath[{path, alpha}];
-    if (!pixels.valid()) pixels = std::async(std::launch::async, DecodeNow, path, alpha);
+    PicturesAhead& ahead = Global<PicturesAhead>();
+    ahead.ForgetUndrawn();
+    PictureAhead& picture = ahead.ByPath[{path, alpha}];
+    if (picture.Pixels.valid()) return;
+    picture = {std::async(std::launch::async, DecodeNow, path, alpha), Clock::now()};
 }
 
 }  // namespace ironwake::PngFile

@@ -14,7 +14,8 @@ enum class Alpha { Straight, Premultiplied };
 PixelSize ReadSize(const std::string& path);
 Bitmap Decode(const std::string& path, Alpha alpha = Alpha::Straight);
 
-// Lets another thread prepare the next `Decode` of this file with this alpha. Does nothing while no window is open.
+// Lets another thread prepare the next `Decode` of this file with this alpha, if it comes within ten seconds. Does
+// nothing while no window is open.
 void DecodeAhead(const std::string& path, Alpha alpha = Alpha::Straight);
 
 }  // namespace ironwake::PngFile
