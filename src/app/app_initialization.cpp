@@ -11,6 +11,9 @@
 #include "base/log.h"
 #include "engine/assets/component_type.h"
 #include "engine/assets/templates.h"
+#include "engine/canvas/graphics/raw_image.h"
+#include "engine/platform/window.h"
+#include "engine/render/gpu/graphics_device.h"
 #include "foundation/di/initable_behaviour.h"
 #include "services/account/social_platform_login.h"
 #include "services/analytics/analytics_prefs.h"
@@ -24,6 +27,15 @@ namespace {
 
 // Time for the first ships to take their places unseen.
 constexpr float kLoadingScreenSeconds = 2;
+
+// Sent to the graphics card behind the loading screen, the sea chart costs the first opening of the map nothing.
+void PrepareSeaChart() {
+    if (!Global<Window>().IsOpen()) return;
+    for (const Ref<RawImage>& picture :
+         LoadTemplate("Screens/MapScreen")->GetComponentsInChildren<RawImage>(Inactive::Include)) {
+        if (picture->GetTexture()) Global<GraphicsDevice>().Prepare(*picture->GetTexture());
+    }
+}
 
 }  // namespace
 
@@ -70,8 +82,7 @@ void AppInitialization::OnQueueCompleted() {
     Wiring::RegisterSceneService<WakeUpController>(container);
     container.Require<WakeUpController>();
     _uiManager->Get<LoadingScreen>()->AnimateHide(kLoadingScreenSeconds);
-    // Its chart is by far the largest picture: loaded now, it is decoded long before the player asks for it.
-    LoadTemplate("Screens/MapScreen");
+    PrepareSeaChart();
     Global<GameInitState>().InitComplete = true;
     OnInitialized.Raise();
 }

@@ -1,6 +1,7 @@
 #include "app/tasks/setup_tasks.h"
 
 #include "app/wiring/wiring.h"
+#include "engine/assets/templates.h"
 #include "engine/scene/scenes.h"
 #include "foundation/resources/caches.h"
 #include "presentation/audio/audio_track.h"
@@ -33,6 +34,8 @@ void TaskPrewarmCaches::Run() {
     Caches::Weapons().Load();
     Caches::Chests().Load();
     Caches::Audio().Load();
+    // The sea chart, by far the largest picture of the interface, is decoded on another thread meanwhile.
+    LoadTemplate("Screens/MapScreen");
     Complete();
 }
 

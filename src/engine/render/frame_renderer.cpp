@@ -37,11 +37,14 @@ void FrameRenderer::Draw() {
     device.SetTarget(nullptr);
     device.Clear(kBlack);
     for (const Ref<Camera>& camera : CamerasInOrder()) {
-        if (camera && camera->IsActiveAndEnabled()) camera->Guarded([&] { camera->Render(); });
+        if (!camera || !camera->IsActiveAndEnabled()) continue;
+        if (IsWindowCovered && (!camera->TargetTexture || camera->OnlyFeedsWorld)) continue;
+        camera->Guarded([&] { camera->Render(); });
     }
     device.SetTarget(nullptr);
     OnOverlay.Raise();
-    RenderTexture::TrimPool();
+    // What the cameras use is wanted again the moment the window is uncovered.
+    if (!IsWindowCovered) RenderTexture::TrimPool();
 }
 
 }  // namespace ironwake

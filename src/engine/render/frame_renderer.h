@@ -16,6 +16,11 @@ public:
     // Raised in every drawn frame after the cameras, with the screen as the device's target.
     Event<> OnOverlay;
 
+    // While the interface hides the whole window behind something opaque, the cameras that would draw onto the window
+    // are skipped, since nothing of theirs could show, and so are those that only feed the world. Those that draw into
+    // any other texture go on: the interface may show it.
+    bool IsWindowCovered = false;
+
 private:
     void Draw();
 };

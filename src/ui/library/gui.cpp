@@ -8,7 +8,10 @@
 #include "engine/assets/templates.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/scenes.h"
 #include "ui/library/canvas_group_fader.h"
 
@@ -70,6 +73,30 @@ void Gui::Wake() {
     if (!_cameraTemplate) return;
     _uiCam = MakeLastingCamera(_cameraTemplate);
     Canvas()->WorldCamera = _uiCam;
+}
+
+// The battle beneath an opaque full screen is not drawn. Every full screen has such a backdrop, and no sprite on it.
+void Gui::LateUpdate() {
+    Global<FrameRenderer>().IsWindowCovered = CoversWindow();
+}
+
+void Gui::OnDisable() {
+    Global<FrameRenderer>().IsWindowCovered = false;
+}
+
+bool Gui::CoversWindow() {
+    const Ref<Component> top = TopScreen();
+    if (!top || !top->Object().IsActiveInHierarchy()) return false;
+    SceneObject& screen = top->Object();
+    const Ref<Image> backdrop = screen.GetComponent<Image>();
+    if (!backdrop || !backdrop->IsEnabled() || backdrop->GetSprite() || backdrop->GetColor().A < 1) return false;
+    for (Ref<SceneObject> object(screen); object; object = object->Parent()) {
+        const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && group->Alpha < 1) return false;
+    }
+    const Rect covered = RectTransform::Of(screen).ScreenRect();
+    return covered.Min.x <= 0 && covered.Min.y <= 0 && covered.Max.x >= ScreenSize().x &&
+           covered.Max.y >= ScreenSize().y;
 }
 
 Ref<SceneObject> Gui::Show(const std::string& screenName, const ScreenClass& screenClass, const GuiScreenType& type,

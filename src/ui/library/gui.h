@@ -140,6 +140,9 @@ public:
 
 private:
     void Wake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    bool CoversWindow();
 
     const GuiScreenData* TopRecord(const GuiScreenType& type) const;
     std::optional<GuiScreenData> Activate(const std::string& screenName, const ScreenClass& screenClass,

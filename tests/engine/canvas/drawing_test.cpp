@@ -1,3 +1,4 @@
+#include "engine/canvas/drawing/atlas.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/render/frame_renderer.h"
@@ -102,6 +103,22 @@ TEST_F(CanvasDrawing, TextSurvivesTheAtlasFillingUp) {
         Draw();
         EXPECT_EQ(CountPixels("Still", kWhite), inked) << size;
     }
+}
+
+TEST_F(CanvasDrawing, APictureWithATextureOfItsOwnKeepsItWhenTheAtlasIsClearedUnderIt) {
+    Atlas atlas;
+    const std::shared_ptr<Sprite> ship = Sprite::Named("Prefabs/Ships/ship_tempest/Preview");
+    const std::shared_ptr<Texture> own = atlas.Place(ship, 1).Page;
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, atlas.Place(ship, 0.5f).Page) << "a half-size copy shares the page";
+    EXPECT_EQ(atlas.Place(ship, 0.5f).Page->Size(), (PixelSize{2048, 2048}));
+
+    atlas.Clear();
+    EXPECT_EQ(atlas.Place(ship, 1).Page, own) << "still drawn in the frame of the clearing";
+    atlas.FinishFrame();
+    atlas.Clear();
+    atlas.FinishFrame();
+    EXPECT_NE(atlas.Place(ship, 1).Page, own) << "no longer drawn, then read afresh";
 }
 
 TEST_F(CanvasDrawing, AMissingSpriteIsAnErrorThatNamesItAndItsObject) {

@@ -125,6 +125,25 @@ TEST_F(CameraTest, HooksRunInOrderAndTheImageHookMakesThePicture) {
     EXPECT_EQ(calls, "early cull before after image");
 }
 
+TEST_F(CameraTest, ACoveredWindowSkipsTheCamerasWhosePictureCannotShow) {
+    std::string calls;
+    const auto mirror = Spawn<Camera>();
+    mirror->TargetTexture = RenderTexture::Temporary({.Size = {8, 8}});
+    mirror->OnlyFeedsWorld = true;
+    const auto preview = Spawn<Camera>();
+    preview->TargetTexture = RenderTexture::Temporary({.Size = {8, 8}});
+    Eye->OnPostRender.Add([&] { calls += "screen "; });
+    mirror->OnPostRender.Add([&] { calls += "mirror "; });
+    preview->OnPostRender.Add([&] { calls += "preview "; });
+    Square({0, 0, 2}, kRed);
+
+    Global<FrameRenderer>().IsWindowCovered = true;
+    EXPECT_THAT(Picture().At(100, 50), LooksLike(kBlack));
+    EXPECT_EQ(calls, "preview ");
+    Global<FrameRenderer>().IsWindowCovered = false;
+    EXPECT_THAT(Picture().At(100, 50), LooksLike(kRed));
+}
+
 TEST_F(CameraTest, EachKindOfSmoothingSoftensASlantedEdge) {
     Square({0, 0, 2}, kWhite)->Object().SetRotation(FromEuler(0, 0, 15));
     for (const auto smoothing : {EdgeSmoothing::Off, EdgeSmoothing::Filter, EdgeSmoothing::Multisample}) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/time.h"
 #include "ui/library/canvas_group_fader.h"
 #include "ui/library/notification_gui.h"
@@ -74,6 +75,28 @@ TEST_F(ScreenManager, AFullScreenReplacesTheLastAndIsKeptUntilClosed) {
     EXPECT_FALSE(Screens().TopScreen());
     RunFrames(1);
     EXPECT_FALSE(harbour);
+}
+
+TEST_F(ScreenManager, OnlyAnOpaqueFullScreenOverTheWholeWindowHidesTheWorld) {
+    Assets.Write("Screens/Chart.json", R"({"Image": {"color": "#08121F"}, "Harbour": {}})");
+    Assets.Write("Screens/Haze.json", R"({"Image": {"color": "#08121FC0"}, "Dockyard": {}})");
+    const auto isCovered = [this] {
+        RunFrames(1);
+        return Global<FrameRenderer>().IsWindowCovered;
+    };
+
+    Screens().Show<Dockyard>();
+    EXPECT_FALSE(isCovered()) << "a screen smaller than the window";
+    Screens().Show<Harbour>("Chart", GuiScreenType::Screen);
+    EXPECT_TRUE(isCovered());
+    Screens().Show<Logbook>(GuiScreenType::Dialog);
+    EXPECT_TRUE(isCovered()) << "a dialog over it";
+    Screens().Show<Dockyard>("Haze", GuiScreenType::Screen);
+    EXPECT_FALSE(isCovered()) << "a see-through screen";
+    Screens().Show<Harbour>("Chart", GuiScreenType::Screen);
+    EXPECT_TRUE(isCovered());
+    Screens().CloseAllWindows();
+    EXPECT_FALSE(isCovered());
 }
 
 TEST_F(ScreenManager, AMissingTemplateIsReported) {

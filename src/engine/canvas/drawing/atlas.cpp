@@ -21,6 +21,29 @@ int HalvingsFor(float scale) {
     return halvings;
 }
 
+// Each pixel the mean of a square of four, the last row and column standing in for those beyond an odd edge.
+Bitmap Halved(const Bitmap& source) {
+    const int width = source.Size.Width;
+    const int height = source.Size.Height;
+    const size_t rowBytes = width * size_t{4};
+    Bitmap half(PixelSize{(width + 1) / 2, (height + 1) / 2});
+    uint8_t* out = half.Bytes.data();
+    for (int y = 0; y < height; y += 2) {
+        const uint8_t* upper = &source.Bytes[y * rowBytes];
+        const uint8_t* lower = y + 1 < height ? upper + rowBytes : upper;
+        for (int x = 0; x < width; x += 2) {
+            const size_t left = x * size_t{4};
+            const size_t right = x + 1 < width ? left + 4 : left;
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum =
+                    upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel];
+                *out++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 // White, inside a clear margin of one pixel that lets the edge fade when the glyph is drawn off the pixel grid.
 Bitmap ToBitmap(const GlyphCoverage& coverage) {
     Bitmap bitmap(PixelSize{coverage.Width + 2, coverage.Height + 2});
@@ -66,9 +89,24 @@ const AtlasRegion& Atlas::Place(const std::shared_ptr<Sprite>& sprite, float sca
     AtlasRegion& region = entry->second;
     if (!isNew) return region;
 
-    Bitmap pixels = sprite->ReadPixels(halvings);
+    if (const auto kept = _unsharedBeforeClear.extract({sprite, halvings})) return region = kept.mapped();
+
+    const Bitmap& fullSize = ReadPixels(sprite);
+    Bitmap pixels = halvings > 0 ? Halved(fullSize) : fullSize;
+    for (int i = 1; i < halvings; ++i) pixels = Halved(pixels);
     if (std::max(pixels.Size.Width, pixels.Size.Height) <= kLargestSharedSide) return region = Pack(pixels);
     return region = {std::make_shared<Texture>(std::move(pixels)), {Vec2(0), Vec2(1)}, {}};
+}
+
+const Bitmap& Atlas::ReadPixels(const std::shared_ptr<Sprite>& sprite) {
+    const auto [entry, isNew] = _readThisFrame.try_emplace(sprite);
+    if (isNew) entry->second = sprite->ReadPixels();
+    return entry->second;
+}
+
+void Atlas::FinishFrame() {
+    _readThisFrame.clear();
+    _unsharedBeforeClear.clear();
 }
 
 const AtlasRegion& Atlas::Place(const Glyph& glyph, float size, float shift, float outline) {
@@ -85,6 +123,10 @@ const AtlasRegion& Atlas::Place(const Glyph& glyph, float size, float shift, flo
 }
 
 void Atlas::Clear() {
+    // A picture with a texture of its own takes no room on the page: what is still on screen keeps it.
+    for (auto& [key, region] : _sprites) {
+        if (region.Page && region.Page != _page) _unsharedBeforeClear.insert_or_assign(key, std::move(region));
+    }
     _sprites.clear();
     _glyphs.clear();
     _packer = std::make_unique<Packer>(_page->Size());

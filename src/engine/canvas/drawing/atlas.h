@@ -41,16 +41,22 @@ public:
     void Grow();
     // Changes with every Clear.
     int Generation() const { return _generation; }
+    // Lets go of the pictures read while this frame was painted, and of what the last Clear kept that is no longer
+    // drawn. Until then each picture is read once, at whatever sizes it is drawn.
+    void FinishFrame();
 
 private:
     struct Packer;
 
     AtlasRegion Pack(const Bitmap& pixels);
+    const Bitmap& ReadPixels(const std::shared_ptr<Sprite>& sprite);
 
     std::shared_ptr<Texture> _page;
     std::unique_ptr<Packer> _packer;
     AtlasRegion _white;
     std::map<std::pair<std::shared_ptr<Sprite>, int>, AtlasRegion> _sprites;
+    std::map<std::pair<std::shared_ptr<Sprite>, int>, AtlasRegion> _unsharedBeforeClear;
+    std::map<std::shared_ptr<Sprite>, Bitmap> _readThisFrame;
     std::map<std::tuple<const Font*, uint32_t, float, float, float>, AtlasRegion> _glyphs;
     bool _isFull = false;
     int _generation = 0;

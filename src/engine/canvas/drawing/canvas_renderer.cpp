@@ -16,6 +16,7 @@ void CanvasRenderer::Prepare(std::span<const ShownObject> shown) {
         _atlas.Grow();
         Paint(shown);
     }
+    _atlas.FinishFrame();
     if (!hasRepainted && _items == _batchedItems) return;
 
     _batcher.Clear();

@@ -31,36 +31,6 @@ struct SpriteCatalogue {
     std::map<std::string, Edges, std::less<>> Borders;
 };
 
-void Premultiply(Bitmap& bitmap) {
-    for (size_t i = 0; i < bitmap.Bytes.size(); i += 4) {
-        uint8_t* pixel = &bitmap.Bytes[i];
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-        }
-    }
-}
-
-Bitmap Halved(const Bitmap& source) {
-    const int width = source.Size.Width;
-    const int height = source.Size.Height;
-    const auto at = [&](int x, int y) {
-        return &source.Bytes[(std::min(y, height - 1) * width + std::min(x, width - 1)) * 4];
-    };
-    Bitmap half(PixelSize{(width + 1) / 2, (height + 1) / 2});
-    uint8_t* out = half.Bytes.data();
-    for (int y = 0; y < height; y += 2) {
-        for (int x = 0; x < width; x += 2) {
-            const uint8_t* block[] = {at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
-            for (int channel = 0; channel < 4; ++channel) {
-                const int sum = block[0][channel] + block[1][channel] + block[2][channel] + block[3][channel];
-                *out++ = static_cast<uint8_t>((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
-
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Find(std::string_view name) {
@@ -87,14 +57,11 @@ Sprite::Sprite(std::string file, Edges border)
     : _file(std::move(file)), _name(std::filesystem::path(_file).stem()), _border(border) {
     const PixelSize size = PngFile::ReadSize(_file);
     _size = Vec2(size.Width, size.Height);
-    if (size.Width * size.Height >= kPixelsWorthAThread) PngFile::DecodeAhead(_file);
+    if (size.Width * size.Height >= kPixelsWorthAThread) PngFile::DecodeAhead(_file, PngFile::Alpha::Premultiplied);
 }
 
-Bitmap Sprite::ReadPixels(int halvings) const {
-    Bitmap pixels = PngFile::Decode(_file);
-    Premultiply(pixels);
-    for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
-    return pixels;
+Bitmap Sprite::ReadPixels() const {
+    return PngFile::Decode(_file, PngFile::Alpha::Premultiplied);
 }
 
 void ReadField(const FieldSource& source, std::shared_ptr<Sprite>& sprite) {

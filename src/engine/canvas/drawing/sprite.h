@@ -28,8 +28,8 @@ public:
     const Edges& Border() const { return _border; }
     bool IsSliced() const { return _border != Edges{}; }
 
-    // Premultiplied, and halved in size so many times.
-    Bitmap ReadPixels(int halvings) const;
+    // Premultiplied, at full size.
+    Bitmap ReadPixels() const;
 
 private:
     std::string _file;

@@ -60,6 +60,9 @@ public:
     // With none, the camera draws over what is there.
     std::optional<Color> Background = kBlack;
     std::shared_ptr<RenderTexture> TargetTexture;
+    // Its target is read only by the world's own shaders, as a reflection is: while nothing of the world can show,
+    // it need not be drawn.
+    bool OnlyFeedsWorld = false;
 
     // For a mirror: a view that is not the object's pose, in which front faces are wound the other way.
     std::optional<Mat4> ViewOverride;

@@ -184,6 +184,10 @@ void GraphicsDevice::BindTexture(int unit, Texture& texture) {
     _textures.at(unit) = texture._texture.Serial();
 }
 
+void GraphicsDevice::Prepare(Texture& texture) {
+    BindTexture(0, texture);
+}
+
 // Samples resolve only into a texture of the same format, which the screen need not be.
 void GraphicsDevice::Resolve(RenderTexture& source, RenderTexture* destination) {
     const PixelSize size = source.Size();

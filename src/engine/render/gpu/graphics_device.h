@@ -57,6 +57,9 @@ public:
     void Blit(const std::shared_ptr<Texture>& source, RenderTexture* destination, const Material& material,
               int pass = 0);
 
+    // Sends a texture's pixels to the graphics card now, so that its first draw need not wait for them.
+    void Prepare(Texture& texture);
+
     // What `source`, which becomes the target, holds now. The screen reads as opaque.
     Bitmap ReadPixels(RenderTexture* source);
 

@@ -54,6 +54,7 @@ protected:
     void Wake() override {
         SingletonBehaviour<T>::Wake();
         Camera = this->template GetComponent<ironwake::Camera>();
+        Camera->OnlyFeedsWorld = true;
     }
 
     void OnEnable() override {
