@@ -4,6 +4,7 @@
 #include "battle/ships/ship_view.h"
 #include "battle/stage/entity_spawn_animator.h"
 #include "engine/render/meshes/lod_group.h"
+#include "engine/render/meshes/mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "shared_logic/definitions/definitions.h"
 #include "shared_logic/modules/inventory_module.h"
@@ -110,10 +111,31 @@ TEST_F(ShipLife, AnEnemyRisesAndItsWreckSinksEvenWhileTheBattleStandsStill) {
 
     RunFor(3);
     EXPECT_FALSE(ship);
-    EXPECT_NEAR(view->Position().y, -9, 0.2f);
+    EXPECT_LT(view->Position().y, -9);
     EXPECT_EQ(view->Scale(), Vec3(4));
     RunFor(1.2);
     EXPECT_FALSE(view);
+}
+
+TEST_F(ShipLife, EvenTheTallestWreckIsUnderTheSeaBeforeItIsGone) {
+    const std::pair<std::string_view, float> cases[] = {
+        {"enemy_patrol", 1}, {"enemy_cruiser", 1.1f}, {"boss_dreadnought", 4.2f}, {"boss_citadel", 5.2f}};
+    for (const auto& [modelId, scale] : cases) {
+        const Ref<ShipController> ship = LaunchShip(std::string(modelId), Vec3(0), scale);
+        ship->ShipView->BuildShip();
+        RunFor(8);
+        const Ref<SceneObject> view = ship->ShipView->Object();
+        ship->SetHealth(0);
+
+        float top = 0;
+        while (RunFrames(1), view) {
+            top = -1e9f;
+            for (const auto& part : view->GetComponentsInChildren<MeshRenderer>()) {
+                top = std::max(top, part->WorldBounds().Max.y);
+            }
+        }
+        EXPECT_LT(top, 0) << modelId;
+    }
 }
 
 TEST_F(ShipLife, AnEnemySunkWhileRisingSinksWhereItWas) {
