@@ -11,7 +11,6 @@
 #include "foundation/resources/caches.h"
 #include "services/ads/ads_manager.h"
 #include "shared_logic/definitions/definitions.h"
-#include "shared_logic/maths/weighted_choice.h"
 #include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/player_module.h"
 
@@ -61,8 +60,15 @@ const ChestsIronwakeDef* ChestSpawnSystem::DrawChest() const {
     }
     if (candidates.empty()) return nullptr;
 
-    const auto* chosen = ChooseByPredefinedRandom(candidates, &ChestsIronwakeDef::Weight, Random::Value());
-    return chosen ? *chosen : candidates.front();
+    // A draw on the line between two rows goes to the earlier one, and a draw of the whole sum to the last.
+    float total = 0;
+    for (const ChestsIronwakeDef* def : candidates) total += def->Weight;
+    float draw = Random::Range(0.0f, total);
+    for (const ChestsIronwakeDef* def : candidates) {
+        if (draw <= def->Weight) return def;
+        draw -= def->Weight;
+    }
+    return candidates.front();
 }
 
 Ref<Chest> ChestSpawnSystem::SpawnChest(const ChestsIronwakeDef& chestDef, Vec3 spawnPosition) {
