@@ -185,6 +185,7 @@ void EnemyWavesManager::OnEnemyDied(Ref<Damagable> enemy) {
     SharedLogicCommand::EnemyWavesModule::CompleteSubWave();
 }
 
+// The spawn points go on waiting for a new ship, or else the enemies would come on where the old one was.
 void EnemyWavesManager::ClearEnemyInScene() {
     _startWaveRoutine.Stop();
     for (RoutineHandle& spawn : std::exchange(_spawnRoutines, {})) spawn.Stop();
