@@ -183,5 +183,18 @@ TEST_F(WorldMap, TheCountdownEndsInResourcesToCollect) {
     EXPECT_EQ(Material(), material + 3);
 }
 
+// As when a save from a clock years ahead is opened: the mine delivers an hour from now, not once that time has come.
+TEST_F(WorldMap, AClockTurnedBackRestartsTheDeliveryRatherThanStallingIt) {
+    Capture("map_point_2");
+    const int32_t material = Material();
+    Map().State.LastTakeResTimestamp += 3 * 365 * kTicksPerDay;
+
+    Open();
+    Play("expect NextDelivery \"Ready in 1 h\"\n expect-no Collect\n back\n away 3600");
+    Open();
+    Play("expect MaterialDue +3\n tap Collect");
+    EXPECT_EQ(Material(), material + 3);
+}
+
 }  // namespace
 }  // namespace ironwake
