@@ -9,11 +9,20 @@ namespace ironwake {
 
 REGISTER_COMPONENT(BuildingOffer);
 
+void BuildingOffer::OnEnable() {
+    WhileEnabled(_money->OnMaterialChanged, &BuildingOffer::ShowAffordability);
+}
+
 void BuildingOffer::Show(int32_t price, bool isBuilt) {
+    _price = price;
     _builtMark->SetActive(isBuilt);
     _buildBtn->SetActive(!isBuilt);
     _priceTxt->SetText(std::to_string(price));
-    _bgBtnImg->SetColor(_money->EnoughMoney(CurrencyType::Material, price) ? _activeClr : _inactiveClr);
+    ShowAffordability();
+}
+
+void BuildingOffer::ShowAffordability() {
+    _bgBtnImg->SetColor(_money->EnoughMoney(CurrencyType::Material, _price) ? _activeClr : _inactiveClr);
 }
 
 }  // namespace ironwake

@@ -10,6 +10,7 @@
 #include "foundation/localization/localized_string.h"
 #include "shared_logic/client/shared_logic_command.h"
 #include "shared_logic/host/time_provider.h"
+#include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/map_module.h"
 
 namespace ironwake {
@@ -42,7 +43,15 @@ void MapResourcePanel::SetResourceInfo() {
     const bool isReady = material > 0 || technology > 0;
     _takeBtn->Object().SetActive(isReady);
     _timeUpdateTxt->Object().SetActive(!isReady);
-    if (!isReady) SetResTimer(_mapModule->GetResCooldown(now));
+    if (isReady) return;
+
+    const TimeSpan remaining = _mapModule->GetResCooldown(now);
+    // Only a clock turned back past the last collection waits longer than a period, and would leave the buildings
+    // idle until it caught up. Collecting the nothing that is due starts the period afresh, and the panel redraws.
+    if (remaining > TimeSpan::FromHours(_settings->ResourcesUpdateHours())) {
+        return SharedLogicCommand::MapModule::TakeAllResources(now);
+    }
+    SetResTimer(remaining);
 }
 
 void MapResourcePanel::SetResTimer(TimeSpan remaining) {

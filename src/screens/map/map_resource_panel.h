@@ -8,6 +8,7 @@ namespace ironwake {
 
 class Button;
 class ITimeProvider;
+class IronwakeSettingsModule;
 class Label;
 class MapModule;
 
@@ -40,6 +41,7 @@ private:
 
     Injected<MapModule> _mapModule;
     Injected<ITimeProvider> _sharedTime;
+    Injected<IronwakeSettingsModule> _settings;
 };
 
 }  // namespace ironwake

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "driver/interface_probe.h"
+#include "engine/canvas/graphics/image.h"
 #include "shared_logic/modules/map_module.h"
 #include "shared_logic/modules/money_module.h"
 #include "support/game_test.h"
@@ -180,6 +181,38 @@ TEST_F(WorldMap, TheCountdownEndsInResourcesToCollect) {
     Open();
     Play("expect NextDelivery 00:0\n expect-no Collect\n until Collect 12\n expect MaterialDue +3");
     Play("tap Collect\n wait 0.1\n expect-no Collect\n expect MaterialDue +0");
+    EXPECT_EQ(Material(), material + 3);
+}
+
+TEST_F(WorldMap, MaterialCollectedWithThePanelOpenBrightensWhatItNowPaysFor) {
+    Capture("map_point_2");
+    SharedLogicCommand::MapModule::BuildDefencesInPoint("map_point_2");
+    const int32_t shortfall = Map().GetPortBuildPrice("map_point_2") - Material() - 1;
+    ASSERT_GE(shortfall, 0);
+    Give({.Material = shortfall});
+    Play("away 3600");
+    Open();
+    Select("map_point_2");
+    const auto price = [] { return FindShown("Port/Build").at(0)->GetComponent<Image>()->GetColor(); };
+    const Color dull = price();
+
+    Play("tap Collect\n wait 0.1");
+    const Color bright = price();
+    EXPECT_NE(bright, dull);
+    Select("map_point_2");
+    EXPECT_EQ(price(), bright);
+}
+
+// As when a save from a clock years ahead is opened: the mine delivers an hour from now, not once that time has come.
+TEST_F(WorldMap, AClockTurnedBackRestartsTheDeliveryRatherThanStallingIt) {
+    Capture("map_point_2");
+    const int32_t material = Material();
+    Map().State.LastTakeResTimestamp += 3 * 365 * kTicksPerDay;
+
+    Open();
+    Play("expect NextDelivery \"Ready in 1 h\"\n expect-no Collect\n back\n away 3600");
+    Open();
+    Play("expect MaterialDue +3\n tap Collect");
     EXPECT_EQ(Material(), material + 3);
 }
 
