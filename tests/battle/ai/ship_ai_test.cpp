@@ -93,6 +93,19 @@ TEST_F(ShipAiTest, AnEnemySailsRoundAnIslandToItsPlaceAndOpensFire) {
     EXPECT_GT(Ui.HitsOnPlayer, 0);
 }
 
+// Driven into a corner of the sea beside its islet: the border holds the bow and the islet the side, so that it can
+// neither sail on nor turn. It must find that it is stuck, and back out.
+TEST_F(ShipAiTest, AnEnemyPinnedBetweenAnIsletAndTheBorderWorksItsWayOut) {
+    for (const float heading : {229.0f, 200.0f, 250.0f}) {
+        const Ref<ShipController> enemy = LoneEnemy({-100, 0, -89}, heading);
+        Player().Model.AutoPilotController->SetEnabled(false);
+        enemy->Model.Rigidbody->Velocity = enemy->Object().Forward() * 3.0f;
+        enemy->Model.MovementController->SetThrottle(1);
+        const auto isWithinReach = [&] { return Length(enemy->Object().Position()) < 70; };
+        EXPECT_TRUE(RunUntil(isWithinReach, 150)) << "Heading " << heading;
+    }
+}
+
 TEST_F(ShipAiTest, AShipThatHasRunAgroundBacksOffAndGoesOn) {
     const Ref<ShipController> enemy = LoneEnemy({-80, 0, 0}, 90);
     AddRock({-78 + enemy->Model.ShipLength / 2, 0, 0}, {4, 10, 16});
