@@ -106,6 +106,21 @@ TEST_F(ShipAiTest, AnEnemyPinnedBetweenAnIsletAndTheBorderWorksItsWayOut) {
     }
 }
 
+// Two helmsmen think in a frame, and none while a menu stops the battle.
+TEST_F(ShipAiTest, NoHelmsmanThinksWhileTheBattleStandsStill) {
+    const Ref<ShipController> enemy = LoneEnemy({-35, 0, -40}, 0);
+    ShipMovement& movement = *enemy->Model.MovementController;
+    Ui.HasOtherMenu = true;
+    RunFrames(1);
+    movement.SetThrottle(0.25f);
+    RunFrames(2 * static_cast<int>(AIShipController::ActiveAIControllers().size()) + 30);
+    EXPECT_EQ(movement.Throttle, 0.25f);
+
+    Ui.HasOtherMenu = false;
+    const auto hasThought = [&] { return movement.Throttle != 0.25f; };
+    EXPECT_TRUE(RunUntil(hasThought, 0.5));
+}
+
 TEST_F(ShipAiTest, AShipThatHasRunAgroundBacksOffAndGoesOn) {
     const Ref<ShipController> enemy = LoneEnemy({-80, 0, 0}, 90);
     AddRock({-78 + enemy->Model.ShipLength / 2, 0, 0}, {4, 10, 16});
