@@ -1,8 +1,11 @@
 #include "battle/ai/auto_pilot_controller.h"
 #include "battle/ai/bot_ai_ship_controller.h"
+#include "battle/ai/ship_tasks.h"
 #include "battle/flow/map_manager.h"
 #include "battle/ships/ship_movement.h"
 #include "battle/stage/map_bounds.h"
+#include "battle/weapons/weapon.h"
+#include "battle/weapons/weapon_controller.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -39,6 +42,15 @@ protected:
         LayerUtils::ChangeLayersRecursively(*rock, LayersAndTags::Names::NavigationObstacle);
         rock->AddComponent<BoxCollider>();
         return rock;
+    }
+
+    // Where the enemy's tree decides to go from where it lies now.
+    static Vec3 ChosenPlace(ShipController& enemy) {
+        const AIShipController& helm = *enemy.GetComponent<AIShipController>();
+        helm.ShipBlackboard().AttackTarget = ShipController::LocalPlayerShip;
+        const auto isChoice = [](BehaviourTreeTask* task) { return task->Cast<TargetDestinationTask>() != nullptr; };
+        (*std::ranges::find_if(helm.Tree().Tasks, isChoice))->UpdateTask();
+        return helm.ShipBlackboard().MoveDestination.value();
     }
 };
 
@@ -104,6 +116,33 @@ TEST_F(ShipAiTest, AnEnemyPinnedBetweenAnIsletAndTheBorderWorksItsWayOut) {
         const auto isWithinReach = [&] { return Length(enemy->Object().Position()) < 70; };
         EXPECT_TRUE(RunUntil(isWithinReach, 150)) << "Heading " << heading;
     }
+}
+
+// The player lies at the origin heading for +z, and the zone is narrowed to 10 ahead and astern, from 22 to 48 abeam.
+TEST_F(ShipAiTest, AnEnemyCirclesThePlayerInTheZoneOrElseBacksAwayOrElseClosesIn) {
+    const Ref<ShipController> enemy = LoneEnemy({-30, 0, 0}, 0);
+    MapBounds& bounds = *MapBounds::Instance();
+    bounds.PlayerOffsetLeft = -22;
+    bounds.PlayerOffsetRight = 48;
+    bounds.PlayerOffsetForward = 10;
+    const float step = enemy->Model.SafeShipLength();
+    ASSERT_LT(step, 18);
+
+    // The place around the player, 30 degrees off the line to it, lies outside the zone.
+    EXPECT_LT(Distance(ChosenPlace(*enemy), {-30 - step, 0, 0}), 1e-3f);
+    Put(*enemy, {40, 0, 0}, 0);
+    EXPECT_LT(Distance(ChosenPlace(*enemy), {40 - step, 0, 0}), 1e-3f);
+
+    // An unarmed enemy keeps to 4 from the player, when the zone allows it.
+    bounds.PlayerOffsetLeft = 10;
+    bounds.PlayerOffsetForward = 50;
+    const std::vector<std::shared_ptr<WeaponController>> weapons = enemy->Model.WeaponControllerList.Items();
+    enemy->Model.WeaponControllerList.Clear();
+    Put(*enemy, {-30, 0, 0}, 0);
+    EXPECT_NEAR(Length(ChosenPlace(*enemy)), 4, 1e-3f);
+    enemy->Model.WeaponControllerList.AddRange(weapons);
+    const float range = weapons.at(0)->Weapon->WeaponDef.Range;
+    EXPECT_NEAR(Length(ChosenPlace(*enemy)), range * 0.4f, 1e-3f);
 }
 
 // Two helmsmen think in a frame, and none while a menu stops the battle.
