@@ -51,9 +51,6 @@ public:
     // One turn of thought. A dead ship has none.
     void UpdateAI();
 
-    // The tree has brought the ship to its destination.
-    virtual void OnDestinationReached() {}
-
     // Skill, from 0 to 1.
     float IQ() const { return _iq; }
     void SetIQ(float value) { _iq = Clamp01(value); }

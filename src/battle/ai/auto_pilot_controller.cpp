@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "battle/ai/ship_trees.h"
-#include "battle/flow/map_manager.h"
 #include "battle/ships/ship_controller.h"
 #include "engine/assets/component_type.h"
 
@@ -18,10 +17,6 @@ Ref<AutoPilotController> AutoPilotController::OfPlayer() {
 void AutoPilotController::SetDestination(std::optional<Vec3> destination) {
     ShipBlackboard().MoveDestination = destination;
     ShipBlackboard().StopDistance = Ship().Model.ShipLength;
-}
-
-void AutoPilotController::OnDestinationReached() {
-    MapManager::Instance()->SetNextDestination();
 }
 
 std::unique_ptr<BehaviourTree> AutoPilotController::BuildBehaviourTree() {

@@ -13,8 +13,6 @@ public:
     // Without a destination the autopilot leaves throttle and rudder alone.
     void SetDestination(std::optional<Vec3> destination);
 
-    void OnDestinationReached() override;
-
 private:
     std::unique_ptr<BehaviourTree> BuildBehaviourTree() override;
 };

@@ -1,5 +1,7 @@
 #include "battle/ai/basic_tasks.h"
 
+#include <span>
+
 #include "base/log.h"
 #include "engine/scene/time.h"
 
@@ -30,13 +32,21 @@ TaskStatus SelectorTask::Run() {
     return TaskStatus::Failure;
 }
 
+namespace {
+
+void TickAll(std::span<const std::unique_ptr<BehaviourTreeTask>> children) {
+    for (const auto& child : children) child->UpdateTask();
+}
+
+}  // namespace
+
 TaskStatus ExecuteAllTask::Run() {
-    for (const auto& child : Children) child->UpdateTask();
+    TickAll(Children);
     return TaskStatus::Success;
 }
 
 TaskStatus ExecuteAllTask_Correct::Run() {
-    ExecuteAllTask::Run();
+    TickAll(Children);
     return TaskStatus::Running;
 }
 

@@ -32,13 +32,13 @@ private:
 };
 
 // Ticks all its children, and succeeds whatever they do.
-class ExecuteAllTask : public BehaviourTreeTask {
-protected:
+class ExecuteAllTask final : public BehaviourTreeTask {
+private:
     TaskStatus Run() override;
 };
 
-// The same, but it runs for ever.
-class ExecuteAllTask_Correct final : public ExecuteAllTask {
+// The same, but it runs for ever. It is no kind of `ExecuteAllTask`.
+class ExecuteAllTask_Correct final : public BehaviourTreeTask {
 private:
     TaskStatus Run() override;
 };

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "battle/ai/ai_ship_controller.h"
+#include "battle/flow/map_manager.h"
 #include "battle/ships/ship_controller.h"
 #include "battle/ships/ship_movement.h"
 #include "battle/stage/map_bounds.h"
@@ -84,7 +85,7 @@ TaskStatus MoveToTask::Run() {
     const bool hasArrived = result == MoveResult::Reached;
     Board().MoveDestination.reset();
     Log::Debug("{}{}", Ship().Object().Name, hasArrived ? " Succses" : "Failure");
-    if (hasArrived) AIController().OnDestinationReached();
+    if (const Ref<MapManager> map = MapManager::Instance(); hasArrived && map) map->SetNextDestination();
     return SuccessIf(hasArrived);
 }
 

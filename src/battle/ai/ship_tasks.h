@@ -36,7 +36,8 @@ class TargetDestinationTask final : public AIShipTask {
     TaskStatus Run() override;
 };
 
-// Sails to the destination, and forgets it on arrival or when there is no way there.
+// Sails to the destination, and forgets it on arrival or when there is no way there. Every arrival, an enemy's as
+// much as the autopilot's, sends the player's cruise on to its next waypoint.
 class MoveToTask final : public AIShipTask {
     TaskStatus Run() override;
 };

@@ -1,6 +1,7 @@
 #include "battle/ai/stuck_detector.h"
 
 #include "battle/ships/ship_controller.h"
+#include "battle/stage/map_bounds.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "foundation/resources/layers_and_tags.h"
@@ -16,10 +17,13 @@ constexpr float kLeastProgress = 0.15f;
 constexpr int kChecksUntilRocking = 10;
 constexpr int kChecksPerStroke = 4;
 
-// Ahead, or astern for a negative number of lengths.
+// Ahead, or astern for a negative number of lengths. The border of the sea holds a ship as a rock does: one that an
+// islet keeps from turning away from it would otherwise push on for good.
 bool HasObstacleWithin(ShipController& ship, float shipLengths) {
     const Ray ray{ship.CenterPosition(), ship.Object().Forward() * Sign(shipLengths)};
     const float reach = std::abs(shipLengths) * ship.Model.ShipLength;
+    const Ref<MapBounds> bounds = MapBounds::Instance();
+    if (bounds && !bounds->CheckPositionInBounds(ray.PointAt(reach))) return true;
     return Physics::Raycast(ray, reach, LayersAndTags::Masks().PhysicalObstacles).has_value();
 }
 

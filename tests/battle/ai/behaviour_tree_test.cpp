@@ -1,4 +1,5 @@
 #include "battle/ai/basic_tasks.h"
+#include "battle/ai/ship_trees.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
 
@@ -85,6 +86,23 @@ TEST(BehaviourTree, AConditionGuardsExactlyOneChild) {
 
     AddScripted(guard, Success);
     EXPECT_EQ(tree.UpdateTask(), Failure);
+}
+
+using BehaviourTreeBuilderTest = EngineTest;
+
+TEST_F(BehaviourTreeBuilderTest, OneBuilderMakesEachShipATreeOfItsOwn) {
+    EXPECT_EQ(&BTBuilder::Instance(), &BTBuilder::Instance());
+    const std::unique_ptr<BehaviourTree> first = BTBuilder::Instance().Build();
+    const std::unique_ptr<BehaviourTree> second = BTBuilder::Instance().Build();
+    ASSERT_EQ(first->Tasks.size(), 7);
+    EXPECT_NE(first->Tasks[0], second->Tasks[0]);
+    for (BehaviourTreeTask* task : first->Tasks) EXPECT_EQ(&task->Tree(), first.get());
+    EXPECT_TRUE(first->Tasks[0]->Cast<ExecuteAllTask>());
+    EXPECT_EQ(AutoPilotBTBuilder::Instance().Build()->Tasks.size(), 4);
+    EXPECT_EQ(AircraftBTBuilder::Instance().Build()->Tasks.size(), 4);
+
+    BehaviourTree tree;
+    EXPECT_FALSE(tree.AddChild<ExecuteAllTask_Correct>().Cast<ExecuteAllTask>());
 }
 
 using WaitTaskTest = EngineTest;

@@ -1,8 +1,11 @@
 #include "battle/ai/auto_pilot_controller.h"
 #include "battle/ai/bot_ai_ship_controller.h"
+#include "battle/ai/ship_tasks.h"
 #include "battle/flow/map_manager.h"
 #include "battle/ships/ship_movement.h"
 #include "battle/stage/map_bounds.h"
+#include "battle/weapons/weapon.h"
+#include "battle/weapons/weapon_controller.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -39,6 +42,15 @@ protected:
         LayerUtils::ChangeLayersRecursively(*rock, LayersAndTags::Names::NavigationObstacle);
         rock->AddComponent<BoxCollider>();
         return rock;
+    }
+
+    // Where the enemy's tree decides to go from where it lies now.
+    static Vec3 ChosenPlace(ShipController& enemy) {
+        const AIShipController& helm = *enemy.GetComponent<AIShipController>();
+        helm.ShipBlackboard().AttackTarget = ShipController::LocalPlayerShip;
+        const auto isChoice = [](BehaviourTreeTask* task) { return task->Cast<TargetDestinationTask>() != nullptr; };
+        (*std::ranges::find_if(helm.Tree().Tasks, isChoice))->UpdateTask();
+        return helm.ShipBlackboard().MoveDestination.value();
     }
 };
 
@@ -91,6 +103,61 @@ TEST_F(ShipAiTest, AnEnemySailsRoundAnIslandToItsPlaceAndOpensFire) {
     EXPECT_TRUE(RunUntil(isInPlace, 90));
     EXPECT_GT(leastBerth, enemy->Model.ShipWidth / 2);
     EXPECT_GT(Ui.HitsOnPlayer, 0);
+}
+
+// Driven into a corner of the sea beside its islet: the border holds the bow and the islet the side, so that it can
+// neither sail on nor turn. It must find that it is stuck, and back out.
+TEST_F(ShipAiTest, AnEnemyPinnedBetweenAnIsletAndTheBorderWorksItsWayOut) {
+    for (const float heading : {229.0f, 200.0f, 250.0f}) {
+        const Ref<ShipController> enemy = LoneEnemy({-100, 0, -89}, heading);
+        Player().Model.AutoPilotController->SetEnabled(false);
+        enemy->Model.Rigidbody->Velocity = enemy->Object().Forward() * 3.0f;
+        enemy->Model.MovementController->SetThrottle(1);
+        const auto isWithinReach = [&] { return Length(enemy->Object().Position()) < 70; };
+        EXPECT_TRUE(RunUntil(isWithinReach, 150)) << "Heading " << heading;
+    }
+}
+
+// The player lies at the origin heading for +z, and the zone is narrowed to 10 ahead and astern, from 22 to 48 abeam.
+TEST_F(ShipAiTest, AnEnemyCirclesThePlayerInTheZoneOrElseBacksAwayOrElseClosesIn) {
+    const Ref<ShipController> enemy = LoneEnemy({-30, 0, 0}, 0);
+    MapBounds& bounds = *MapBounds::Instance();
+    bounds.PlayerOffsetLeft = -22;
+    bounds.PlayerOffsetRight = 48;
+    bounds.PlayerOffsetForward = 10;
+    const float step = enemy->Model.SafeShipLength();
+    ASSERT_LT(step, 18);
+
+    // The place around the player, 30 degrees off the line to it, lies outside the zone.
+    EXPECT_LT(Distance(ChosenPlace(*enemy), {-30 - step, 0, 0}), 1e-3f);
+    Put(*enemy, {40, 0, 0}, 0);
+    EXPECT_LT(Distance(ChosenPlace(*enemy), {40 - step, 0, 0}), 1e-3f);
+
+    // An unarmed enemy keeps to 4 from the player, when the zone allows it.
+    bounds.PlayerOffsetLeft = 10;
+    bounds.PlayerOffsetForward = 50;
+    const std::vector<std::shared_ptr<WeaponController>> weapons = enemy->Model.WeaponControllerList.Items();
+    enemy->Model.WeaponControllerList.Clear();
+    Put(*enemy, {-30, 0, 0}, 0);
+    EXPECT_NEAR(Length(ChosenPlace(*enemy)), 4, 1e-3f);
+    enemy->Model.WeaponControllerList.AddRange(weapons);
+    const float range = weapons.at(0)->Weapon->WeaponDef.Range;
+    EXPECT_NEAR(Length(ChosenPlace(*enemy)), range * 0.4f, 1e-3f);
+}
+
+// Two helmsmen think in a frame, and none while a menu stops the battle.
+TEST_F(ShipAiTest, NoHelmsmanThinksWhileTheBattleStandsStill) {
+    const Ref<ShipController> enemy = LoneEnemy({-35, 0, -40}, 0);
+    ShipMovement& movement = *enemy->Model.MovementController;
+    Ui.HasOtherMenu = true;
+    RunFrames(1);
+    movement.SetThrottle(0.25f);
+    RunFrames(2 * static_cast<int>(AIShipController::ActiveAIControllers().size()) + 30);
+    EXPECT_EQ(movement.Throttle, 0.25f);
+
+    Ui.HasOtherMenu = false;
+    const auto hasThought = [&] { return movement.Throttle != 0.25f; };
+    EXPECT_TRUE(RunUntil(hasThought, 0.5));
 }
 
 TEST_F(ShipAiTest, AShipThatHasRunAgroundBacksOffAndGoesOn) {
