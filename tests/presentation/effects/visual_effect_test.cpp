@@ -16,6 +16,7 @@
 #include "presentation/effects/particle_effects.h"
 #include "presentation/effects/ships/invisibility_effect.h"
 #include "presentation/effects/ships/mine_detected_radius_effect.h"
+#include "presentation/effects/ships/respawn_effects.h"
 #include "presentation/effects/trail_effect.h"
 #include "presentation/effects/visual_effect_helper.h"
 #include "support/engine_test.h"
@@ -274,6 +275,12 @@ TEST_F(Effects, RespawnEffectsFreeThemselvesWithoutARailOrAShip) {
         VisualEffect::GetEffect<VisualEffect>(name)->Play();
         EXPECT_THAT(PlayingEffects(), IsEmpty());
     }
+
+    const auto bare = Define<ShipDownWaterEffect>(R"({"ShipDownWaterEffect": {}})");
+    bare->Target = At(Vec3(0));
+    bare->Target->SetRotation(FromEuler(-5, 0, 0));
+    bare->Play();
+    EXPECT_THAT(PlayingEffects(), IsEmpty()) << "With nothing to show it does not wait for the ship";
 }
 
 TEST_F(Effects, ADetectionRingFadesInFullyBeforeItFadesOut) {
