@@ -220,7 +220,7 @@ TEST_F(Effects, ALaserSkipsWhatIsPastAndNeverTakesAnothersBeam) {
     const auto spent = Helper.PlayLaserEffect(one, {}, 1);
     EXPECT_THAT(PlayingEffects(), IsEmpty());
 
-    const auto late = Helper.PlayLaserEffect(other, {}, 0.8f);
+    const auto late = Helper.PlayLaserEffect(other, {}, 0.9f);
     ASSERT_EQ(late, spent);
     EXPECT_EQ(late.As<LaserEffect>()->State, LaserEffectState::Fire);
     EXPECT_NEAR(late.As<LaserEffect>()->CurrentStateTimePercent(), 0.5, 1e-4);
