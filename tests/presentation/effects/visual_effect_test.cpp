@@ -16,6 +16,7 @@
 #include "presentation/effects/particle_effects.h"
 #include "presentation/effects/ships/invisibility_effect.h"
 #include "presentation/effects/ships/mine_detected_radius_effect.h"
+#include "presentation/effects/ships/respawn_effects.h"
 #include "presentation/effects/trail_effect.h"
 #include "presentation/effects/visual_effect_helper.h"
 #include "support/engine_test.h"
@@ -219,7 +220,7 @@ TEST_F(Effects, ALaserSkipsWhatIsPastAndNeverTakesAnothersBeam) {
     const auto spent = Helper.PlayLaserEffect(one, {}, 1);
     EXPECT_THAT(PlayingEffects(), IsEmpty());
 
-    const auto late = Helper.PlayLaserEffect(other, {}, 0.8f);
+    const auto late = Helper.PlayLaserEffect(other, {}, 0.9f);
     ASSERT_EQ(late, spent);
     EXPECT_EQ(late.As<LaserEffect>()->State, LaserEffectState::Fire);
     EXPECT_NEAR(late.As<LaserEffect>()->CurrentStateTimePercent(), 0.5, 1e-4);
@@ -274,6 +275,12 @@ TEST_F(Effects, RespawnEffectsFreeThemselvesWithoutARailOrAShip) {
         VisualEffect::GetEffect<VisualEffect>(name)->Play();
         EXPECT_THAT(PlayingEffects(), IsEmpty());
     }
+
+    const auto bare = Define<ShipDownWaterEffect>(R"({"ShipDownWaterEffect": {}})");
+    bare->Target = At(Vec3(0));
+    bare->Target->SetRotation(FromEuler(-5, 0, 0));
+    bare->Play();
+    EXPECT_THAT(PlayingEffects(), IsEmpty()) << "With nothing to show it does not wait for the ship";
 }
 
 TEST_F(Effects, ADetectionRingFadesInFullyBeforeItFadesOut) {

@@ -49,7 +49,8 @@ Routine ShipJumpRespawnEffect::PlayTask() {
 }
 
 Routine ShipDownWaterEffect::PlayTask() {
-    if (Target) Object().SetPose(Target->Position(), Target->Rotation());
+    if (!Target || !HasParticles()) co_return Stop();
+    Object().SetPose(Target->Position(), Target->Rotation());
     while (Target && !IsTargetAfloat()) co_await NextFrame();
     if (!Target) co_return Stop();
     co_await Splash();

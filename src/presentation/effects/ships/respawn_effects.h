@@ -29,6 +29,7 @@ public:
     void Stop();
 
 protected:
+    bool HasParticles() const { return !_particleSystems.IsEmpty(); }
     Routine Splash();
 
 private:
