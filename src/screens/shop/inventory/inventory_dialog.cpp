@@ -92,6 +92,7 @@ void InventoryDialog::UpdatePurchaseBtn() {
     _buyRandomItemIcon->SetActive(cost != 0);
 }
 
+// The goals count what was paid: the tutorial's gift spends no gems, and brings "Spend gems" no nearer.
 void InventoryDialog::BuyRandomItem() {
     const BigInteger cost = _inventoryModule->GetPurchaseCost();
     const bool isBought = SharedLogicCommand::InventoryModule::BuyRandomItem();
