@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/input/input.h"
@@ -106,6 +109,27 @@ TEST_F(Inventory, ALockedSlotExplainsItselfAndTakesNoItem) {
     Play("tap HeavySlot0\n expect NoItems\n back");
     Open("InventoryDialog");
     Play("expect LightSlot0/Selected\n expect-no NoItems");
+}
+
+TEST_F(Inventory, APurchaseMovesToASlotThatTheShipHas) {
+    // A second layer of armour, and one of every gun.
+    Sail("ship_vanguard");
+    SetGems(1000);
+    Open("InventoryDialog");
+    const std::map<ItemCategory, std::string> slots = {{ItemCategory::light, "LightSlot"},
+                                                       {ItemCategory::heavy, "HeavySlot"},
+                                                       {ItemCategory::torpedo, "TorpedoSlot"},
+                                                       {ItemCategory::rockets, "RocketsSlot"},
+                                                       {ItemCategory::armor, "ArmorSlot"}};
+    std::set<ItemCategory> bought;
+    for (int purchase = 0; purchase < 10 && bought.size() < 2; ++purchase) {
+        Play("tap ArmorSlot1\n tap BuyRandomItem\n tap-at 5 5");
+        const ItemCategory category = Items().GetOwnedItems().back().ItemCategory;
+        const int slot = category == ItemCategory::armor ? 1 : 0;
+        Play("expect " + slots.at(category) + std::to_string(slot) + "/Selected");
+        bought.insert(category);
+    }
+    EXPECT_EQ(bought.size(), 2) << "Some gun among the purchases";
 }
 
 TEST_F(Inventory, SlotsAndCardsShowWhereEachItemSits) {

@@ -18,6 +18,7 @@
 #include "shared_logic/modules/constants.h"
 #include "shared_logic/modules/inventory_module.h"
 #include "shared_logic/modules/money_module.h"
+#include "shared_logic/modules/ship_module.h"
 #include "shared_logic/modules/ships_store_module.h"
 #include "shared_logic/modules/tutorial_module.h"
 #include "ui/ui_manager.h"
@@ -115,19 +116,34 @@ void InventoryDialog::OnWidgetPressed(Ref<InventoryItemWidget> pressed) {
 }
 
 void InventoryDialog::OnItemPurchased(const InventoryItem& item) {
-    ShowScreen(item.ItemCategory, _currentSlotIndex);
+    ShowCategoryOf(item);
     ScrollToTop();
     UpdatePurchaseBtn();
     ShowRewardDialog(item);
 }
 
 void InventoryDialog::OnItemScrapped(const InventoryItem& item) {
-    ShowScreen(item.ItemCategory, _currentSlotIndex);
+    ShowCategoryOf(item);
 }
 
 void InventoryDialog::OnItemUpgraded(const InventoryItem& item) {
-    ShowScreen(item.ItemCategory, _currentSlotIndex);
+    ShowCategoryOf(item);
     ShowRewardDialog(item);
+}
+
+// The chosen slot's number is kept, as long as the ship has that slot for the item.
+void InventoryDialog::ShowCategoryOf(const InventoryItem& item) {
+    ShowScreen(item.ItemCategory, UsableSlotIndex(item.ItemCategory));
+}
+
+// A locked slot is never chosen by a tap, and a new item could be fitted nowhere from it. The ship may have no slot at
+// all for the category, and then the number stays.
+int32_t InventoryDialog::UsableSlotIndex(ItemCategory category) const {
+    if (!_shipModule->IsLocked(category, _currentSlotIndex)) return _currentSlotIndex;
+    for (const Ref<InventorySlotWidget>& slot : _slots) {
+        if (slot->Category() == category && !_shipModule->IsLocked(category, slot->Index())) return slot->Index();
+    }
+    return _currentSlotIndex;
 }
 
 }  // namespace ironwake

@@ -16,6 +16,7 @@ class InventoryModule;
 class InventorySlotWidget;
 class Label;
 class MoneyModule;
+class ShipModule;
 class ShipsStoreModule;
 class TutorialModule;
 class UIManager;
@@ -47,6 +48,8 @@ private:
     void UpdatePurchaseBtn();
     void BuyRandomItem();
     void ShowRewardDialog(const InventoryItem& item);
+    void ShowCategoryOf(const InventoryItem& item);
+    int32_t UsableSlotIndex(ItemCategory category) const;
 
     void OnSlotPressed(ItemCategory category, int32_t slotIndex);
     void OnWidgetPressed(Ref<InventoryItemWidget> pressed);
@@ -65,6 +68,7 @@ private:
     Ref<SceneObject> _emptyNotice;
     Injected<InventoryModule> _inventoryModule;
     Injected<MoneyModule> _moneyModule;
+    Injected<ShipModule> _shipModule;
     Injected<ShipsStoreModule> _shipsStore;
     Injected<UIManager> _uiManager;
     Injected<ChallengesController> _challengesController;
