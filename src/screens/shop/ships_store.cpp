@@ -32,6 +32,11 @@ void ShipsStoreWidget::OnEnable() {
     WhileEnabled(_storeModule->OnShipPurchased, &ShipsStoreWidget::UpdateState);
 }
 
+void ShipsStoreWidget::ShowButtons() {
+    _buttonsContainer->SetActive(true);
+    UpdateState();
+}
+
 void ShipsStoreWidget::UpdateState() {
     if (_def.Id.empty()) return;
     Show({.Name = _def.Name,
@@ -77,8 +82,9 @@ void ShipsStoreDialog::SpawnWidget(const ShipsStoreDef& def) {
     _widgets.push_back(widget);
 }
 
-// Every row keeps its price or its button, as the captains' do: a tap only brings the ship into the picture.
 void ShipsStoreDialog::OnWidgetPressed(Ref<ShipsStoreWidget> pressed) {
+    for (const Ref<ShipsStoreWidget>& widget : _widgets) widget->HideButtons();
+    pressed->ShowButtons();
     Present(pressed->Def());
 }
 

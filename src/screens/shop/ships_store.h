@@ -17,10 +17,15 @@ class ShipsStoreWidget final : public StoreRow {
 public:
     Event<Ref<ShipsStoreWidget>> OnWidgetPressed;
 
-    static void Fields(auto& self, auto&& field) { StoreRow::Fields(self, field); }
+    static void Fields(auto& self, auto&& field) {
+        StoreRow::Fields(self, field);
+        field("buttonsContainer", self._buttonsContainer);
+    }
 
     const ShipsStoreDef& Def() const { return _def; }
     void Initialize(const ShipsStoreDef& def);
+    void ShowButtons();
+    void HideButtons() { _buttonsContainer->SetActive(false); }
 
 private:
     void OnEnable() override;
@@ -30,6 +35,7 @@ private:
     void OnWidgetBtnPressed() override { OnWidgetPressed.Raise(this); }
 
     ShipsStoreDef _def;
+    Ref<SceneObject> _buttonsContainer;
     Injected<ShipsStoreModule> _storeModule;
     Injected<AudioSystem> _audioSystem;
 };
