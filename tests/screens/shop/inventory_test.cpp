@@ -81,13 +81,12 @@ TEST_F(NewcomersInventory, TheTutorialsItemIsFreeAndFitted) {
     const auto& locks = Get<Definitions>().FeatureLockDefs;
     Get<EnemyWavesModule>().State.CurrentNumSubWave = FindBy(locks, &FeatureLockDef::Feature, "Inventory")->Wave;
     Open("InventoryDialog");
-    EXPECT_EQ(Part<Label>("BuyRandomItem", "Text")->Text(), "Free");
-    Play("expect-no BuyRandomItem/Icon");
+    EXPECT_EQ(Part<Label>("BuyRandomItem", "Text")->Text(), "0");
     Play("tap BuyRandomItem\n tap-at 5 5\n expect TorpedoSlot0/Selected\n expect torpedo_1 \"In use\"");
     EXPECT_EQ(Progress("spend_gems"), 0);
 
     SharedLogicCommand::TutorialModule::SkipTutorial("Inventory");
-    Play("expect BuyRandomItem 20\n expect BuyRandomItem/Icon");
+    Play("expect BuyRandomItem 20");
 }
 
 TEST_F(Inventory, TheRewardGoesAtAnyKeyOrAfterThreeSeconds) {

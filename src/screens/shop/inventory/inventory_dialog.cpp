@@ -85,12 +85,9 @@ void InventoryDialog::ScrollToTop() {
     RectTransform::Of(*_widgetsParent).SetAnchoredPosition(Vec2(0));
 }
 
-// The tutorial's gifts say that they are free, rather than cost nought gems.
 void InventoryDialog::UpdatePurchaseBtn() {
-    const BigInteger cost = _inventoryModule->GetPurchaseCost();
     _buyRandomItemBtn->Interactable = _inventoryModule->HaveMoneyToPurchaseRandomItem();
-    _buyRandomItemCost->SetText(cost == 0 ? LocalizedString::GetValue("Free") : cost.ToString());
-    _buyRandomItemIcon->SetActive(cost != 0);
+    _buyRandomItemCost->SetText(_inventoryModule->GetPurchaseCost().ToString());
 }
 
 // The goals count what was paid: the tutorial's gift spends no gems, and brings "Spend gems" no nearer.

@@ -31,7 +31,6 @@ public:
         field("widgetsParent", self._widgetsParent);
         field("buyRandomItemBtn", self._buyRandomItemBtn);
         field("buyRandomItemCost", self._buyRandomItemCost);
-        field("buyRandomItemIcon", self._buyRandomItemIcon);
         field("shipPicture", self._shipPicture);
         field("slotCaption", self._slotCaption);
         field("emptyNotice", self._emptyNotice);
@@ -62,7 +61,6 @@ private:
     Ref<SceneObject> _widgetsParent;
     Ref<Button> _buyRandomItemBtn;
     Ref<Label> _buyRandomItemCost;
-    Ref<SceneObject> _buyRandomItemIcon;
     Ref<Image> _shipPicture;
     Ref<Label> _slotCaption;
     Ref<SceneObject> _emptyNotice;
