@@ -83,7 +83,7 @@ TEST_F(NewcomersInventory, TheTutorialsItemIsFreeAndFitted) {
     Open("InventoryDialog");
     EXPECT_EQ(Part<Label>("BuyRandomItem", "Text")->Text(), "0");
     Play("tap BuyRandomItem\n tap-at 5 5\n expect TorpedoSlot0/Selected\n expect torpedo_1 \"In use\"");
-    EXPECT_EQ(Progress("spend_gems"), 0);
+    EXPECT_EQ(Progress("spend_gems"), 20);
 
     SharedLogicCommand::TutorialModule::SkipTutorial("Inventory");
     Play("expect BuyRandomItem 20");

@@ -17,6 +17,7 @@
 #include "shared_logic/client/shared_logic_command.h"
 #include "shared_logic/modules/constants.h"
 #include "shared_logic/modules/inventory_module.h"
+#include "shared_logic/modules/ironwake_settings_module.h"
 #include "shared_logic/modules/money_module.h"
 #include "shared_logic/modules/ship_module.h"
 #include "shared_logic/modules/ships_store_module.h"
@@ -90,12 +91,14 @@ void InventoryDialog::UpdatePurchaseBtn() {
     _buyRandomItemCost->SetText(_inventoryModule->GetPurchaseCost().ToString());
 }
 
-// The goals count what was paid: the tutorial's gift spends no gems, and brings "Spend gems" no nearer.
+// The goals count a supply crate at its listed price, the tutorial's gift too: a newcomer's first crate is a step
+// towards "Spend gems".
 void InventoryDialog::BuyRandomItem() {
-    const BigInteger cost = _inventoryModule->GetPurchaseCost();
     const bool isBought = SharedLogicCommand::InventoryModule::BuyRandomItem();
     AnalyticsLifetimeEventsHelper::SendUiItemClickEvent("BuyRandomItem");
-    if (isBought) ReportItemSpending(*_challengesController, cost, Constants::ChallengeTypes::InventoryItemPurchase);
+    if (!isBought) return;
+    ReportItemSpending(*_challengesController, _settings->InventoryRandomItemCost(),
+                       Constants::ChallengeTypes::InventoryItemPurchase);
 }
 
 void InventoryDialog::ShowRewardDialog(const InventoryItem& item) {

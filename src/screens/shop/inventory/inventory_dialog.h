@@ -14,6 +14,7 @@ class Image;
 class InventoryItemWidget;
 class InventoryModule;
 class InventorySlotWidget;
+class IronwakeSettingsModule;
 class Label;
 class MoneyModule;
 class ShipModule;
@@ -71,6 +72,7 @@ private:
     Injected<UIManager> _uiManager;
     Injected<ChallengesController> _challengesController;
     Injected<TutorialModule> _tutorialModule;
+    Injected<IronwakeSettingsModule> _settings;
     std::vector<Ref<InventoryItemWidget>> _widgets;
     int32_t _currentSlotIndex = 0;
 };
