@@ -151,6 +151,13 @@ TEST_F(InventoryTest, AnotherShipIsBoughtOnceAndBringsItsOwnSlots) {
     EXPECT_THAT(Heard(), ElementsAre("bought sloop", "equipped sloop"));
     EXPECT_THAT(Reported(), ElementsAre("spend Hard sloop 30 PurchaseShip 0"));
     EXPECT_EQ(Purse().Hard, 30);
+
+    // Going back unlocks the slot that the sloop took, but puts nothing back in it; the ship in use can be equipped
+    // again, and is announced again.
+    for (int time = 0; time < 2; ++time) EXPECT_TRUE(Run(ShipsStoreModule_Equip{"ship_constellation"}));
+    EXPECT_EQ(Slots(ItemCategory::light) + Slots(ItemCategory::armor) + Slots(ItemCategory::rockets), "--1###");
+    EXPECT_THAT(Heard(), ElementsAre("equipped ship_constellation", "equipped ship_constellation"));
+    EXPECT_EQ(Inventory().GetItemByUniqueId(0)->Id, "turret_1");
 }
 
 TEST_F(InventoryTest, ACaptainIsHiredOnceAndRelievesTheLast) {
