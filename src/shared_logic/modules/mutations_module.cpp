@@ -65,6 +65,7 @@ bool MutationsModule::AddMutationForRewardPoint(std::string_view mutationId, int
 }
 
 bool MutationsModule::BuyMutation(const std::string& mutationId) {
+    // An unknown mutation is refused before its price is taken.
     const MutationDef* def = _defs->MutationDefs.Find(mutationId);
     if (!def || !Pay()) return false;
 

@@ -38,6 +38,7 @@ bool PremiumShop_IronwakeModule::Purchase(const std::string& id) {
         Log::Info("Def with id - {} is null. Aborting.", id);
         return false;
     }
+    // An offer sold for currency is delivered only once the purse has paid for it.
     const bool isPaidElsewhere = offer->ByReal || offer->ByAds;
     if (!isPaidElsewhere && !PayFor(*offer)) return false;
 
@@ -79,6 +80,7 @@ bool PremiumShop_IronwakeModule::PurchaseTechnoPointsByHard(int32_t points) {
 
 bool PremiumShop_IronwakeModule::Exchange(CurrencyType currency, int32_t points, int32_t rate,
                                           std::string_view reason) {
+    // A price past 32 bits is refused, never wrapped round to a small one.
     const int64_t price = int64_t{points} * rate;
     if (!std::in_range<int32_t>(price) || !_moneyModule->SpendHard(price)) return false;
 
