@@ -24,6 +24,7 @@ TEST(Bytes, MalformedTextIsRefused) {
 
 TEST(HashUtils, MixesWithSignExtension) {
     EXPECT_EQ(HashUtils::ComputeHash({}), -1494218850);
+    EXPECT_EQ(HashUtils::ComputeHash(ToBytes("abc")), -34757373);
     EXPECT_EQ(HashUtils::ComputeHash(ToBytes("ironwake")), 1139668745);
 }
 

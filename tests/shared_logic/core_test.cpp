@@ -103,6 +103,11 @@ TEST_F(CoreTest, OnlyTheNextSerialNumberIsExecuted) {
                                                                      SharedLogicExceptionType::WRONG_COMMANDS_ORDER)));
     EXPECT_EQ(Core->CommandSerialNumber(), 6);
     EXPECT_EQ(Hired(), 1);
+
+    const Command overlapping[] = {Hire(5), Hire(6), Hire(7)};
+    Core->ApplyCommands(overlapping);
+    EXPECT_EQ(Core->CommandSerialNumber(), 7) << "what the state has had already is skipped";
+    EXPECT_EQ(Hired(), 2);
 }
 
 TEST_F(CoreTest, AResultMustBeOfTheKindAskedFor) {

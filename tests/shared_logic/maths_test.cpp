@@ -64,9 +64,14 @@ TEST(HollinMathf, WorkedValuesMatchExactly) {
         {SmoothStep(0, 8, 0.25f), 1.25f},
         {Gamma(-2, 4, 2), -1},
         {HollinMathf::Log(8, 2), 3},
+        {Round(2.5f), 2},
+        {Round(-3.5f), -4},
+        {Round(2.4999998f), 2},
     };
     for (const auto& each : cases) EXPECT_EQ(each.first, each.second) << "case " << &each - cases;
 
+    EXPECT_FALSE(std::signbit(Round(-0.0f))) << "the server rounds -0 to +0";
+    EXPECT_TRUE(std::signbit(Round(-0.3f)));
     EXPECT_TRUE(std::isnan(Clamp01(NAN)));
     EXPECT_TRUE(std::isnan(HollinMathf::Log(8, 1)));
     EXPECT_TRUE(Approximately(1, 1.0000005f));

@@ -15,12 +15,18 @@ float Narrow(double value) {
     return static_cast<float>(value);
 }
 
-// Independent of the processor's rounding mode.
+// Independent of the processor's rounding mode. A half goes to the even neighbour; any other value is floored
+// after adding a half or, below zero, ceiled after taking one away, as on the server: so -0 gives +0.
 double RoundHalfToEven(double value) {
     double whole = 0;
     const double fraction = std::modf(value, &whole);
-    if (std::abs(fraction) != 0.5) return std::round(value);
-    return std::fmod(whole, 2.0) == 0 ? whole : whole + std::copysign(1.0, value);
+    const bool isEven = std::fmod(whole, 2.0) == 0;
+    if (value >= 0) {
+        if (fraction == 0.5) return isEven ? whole : whole + 1;
+        return std::floor(value + 0.5);
+    }
+    if (fraction == -0.5) return isEven ? whole : whole - 1;
+    return std::ceil(value - 0.5);
 }
 
 }  // namespace
