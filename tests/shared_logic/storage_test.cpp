@@ -223,6 +223,12 @@ TEST_F(FileStorageTest, ALogThatIsCutShortIsReadUpToTheCutButACorruptOneIsDroppe
     Folder.Write("commands.bin", log);
     EXPECT_THAT(Files.GetCommands(1, 2), ElementsAre(Stored(1)));
     EXPECT_FALSE(Files.IsStorageEmpty());
+    FileStorage restarted{Folder.Path()};
+    restarted.BeginTransaction();
+    restarted.AddCommand(Stored(3));
+    restarted.Rollback();
+    restarted.AddCommand(Stored(3));
+    EXPECT_THAT(restarted.GetCommands(1, 3), ElementsAre(Stored(1), Stored(3)));
 
     log[8] ^= 1;
     Folder.Write("commands.bin", log);

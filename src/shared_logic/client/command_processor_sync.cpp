@@ -92,10 +92,12 @@ void CommandProcessor::SyncStep() {
         // The server expects this batch's own controlHash to be 0.
         SendCommandsToServer(RAMBuffer, _sharedLogic->GetStateControlHash());
         if (!RAMBuffer.commandsList.empty()) SaveState();
+        // Even when the save failed: the server owns this state, and a command it is sent twice breaks its copy.
+        RAMBuffer.commandsList.clear();
     }
 }
 
-// After a failure the commands still wait, so the next sync tries again.
+// After a failure the commands still wait, so the next sync tries again, unless they have gone to the server.
 void CommandProcessor::SaveState() {
     try {
         _storage->SetUserProfile(_sharedLogic->SerializedState());

@@ -19,6 +19,8 @@ constexpr uint8_t kInt32 = 0xD2;
 constexpr size_t kTypeOffset = 5;
 constexpr size_t kPlainSizeLength = 5;
 constexpr size_t kSmallestCompressed = 64;
+// The length in front of a record's payload, and the checksum behind it.
+constexpr size_t kFraming = 8;
 // LZ4 cannot do better, so a larger claim is a lie that would only make us allocate.
 constexpr size_t kBestCompressionRatio = 255;
 
@@ -108,6 +110,17 @@ std::vector<StoredCommand> Take(ByteSpan& log) {
     }
     if (!commands.empty()) commands.back().Hash = batch.controlHash;
     return commands;
+}
+
+size_t WholeRecordsLength(ByteSpan log) {
+    size_t length = 0;
+    while (log.size() - length >= kFraming) {
+        ByteSpan rest = log.subspan(length);
+        const size_t recordSize = TakeWord(rest, std::endian::little) + kFraming;
+        if (recordSize > log.size() - length) break;
+        length += recordSize;
+    }
+    return length;
 }
 
 }  // namespace ironwake::CommandLogRecord

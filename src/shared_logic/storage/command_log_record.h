@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ Bytes Encode(const StoredCommand& command);
 // Decodes the record at the front of the log and moves the log past it. A wrong checksum throws
 // CommandLogException, and anything else that is wrong another exception.
 std::vector<StoredCommand> Take(ByteSpan& log);
+
+// How far the log runs in whole records, judged by their lengths alone.
+size_t WholeRecordsLength(ByteSpan log);
 
 }  // namespace CommandLogRecord
 

@@ -40,6 +40,7 @@ int32_t SignedCrc(ByteSpan bytes) {
 
 void FileStorage::BeginTransaction() {
     MentionNoTransactions();
+    DropCutShortRecord();
     _logSizeAtBeginning = FileSize(DiskLogPath());
 }
 
@@ -54,6 +55,7 @@ void FileStorage::Rollback() {
 }
 
 void FileStorage::AddCommand(const StoredCommand& cmd) {
+    DropCutShortRecord();
     const std::string record = ToText(CommandLogRecord::Encode(cmd));
     const size_t sizeBefore = FileSize(DiskLogPath());
 
@@ -196,9 +198,30 @@ size_t FileStorage::FileSize(const std::string& path) {
     return 0;
 }
 
+// A game that ended in the middle of an append leaves a part of a record. What follows it would be read as its rest,
+// fail the checksum, and take the whole save with it. Only an earlier run can have left one.
+void FileStorage::DropCutShortRecord() {
+    if (_isLogEndChecked) return;
+    std::optional<std::string> log;
+    try {
+        log = ReadFile(DiskLogPath());
+    } catch (const std::system_error& error) {
+        throw StorageError(error.what());
+    }
+    _isLogEndChecked = true;
+    if (!log) return;
+    const size_t whole = CommandLogRecord::WholeRecordsLength(ToBytes(*log));
+    if (whole == log->size()) return;
+
+    ReportError(fmt::format("CommandProcessor: Dropped the last {} bytes of commands.bin, a command cut short",
+                            log->size() - whole));
+    TruncateLog(whole);
+}
+
+// Never lengthens it: that would pad it with zeros.
 void FileStorage::TruncateLog(size_t size) const {
     std::error_code ignored;
-    fs::resize_file(DiskLogPath(), size, ignored);
+    if (size < FileSize(DiskLogPath())) fs::resize_file(DiskLogPath(), size, ignored);
 }
 
 void FileStorage::RemoveCachedFiles() const {

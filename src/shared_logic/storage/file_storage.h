@@ -55,12 +55,14 @@ private:
     static size_t FileSize(const std::string& path);
 
     std::vector<LoggedCommand> ReadAllCommandsFromDisk() const;
+    void DropCutShortRecord();
     void TruncateLog(size_t size) const;
     void RemoveCachedFiles() const;
 
     std::string _savePath;
     LazyDependency<IPrefs> _prefs;
     std::optional<size_t> _logSizeAtBeginning;
+    bool _isLogEndChecked = false;
 };
 
 }  // namespace ironwake

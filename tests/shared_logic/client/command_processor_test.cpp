@@ -256,6 +256,24 @@ TEST_F(CommandProcessorTest, DirectModeSendsOneBatchAtATime) {
     EXPECT_FALSE(Storage().IsHaveAnyCommands());
 }
 
+TEST_F(CommandProcessorTest, DirectModeSendsACommandOnceEvenWhenTheSaveAfterItFails) {
+    PlayOnline(false);
+    HireAndSync();
+    Server.Confirm();
+    OtherProgram other(Data.Path("database.sqlite"));
+    other.Run("begin immediate");
+    HireAndSync();
+    EXPECT_THAT(TakeErrors(), ElementsAre("The game cannot be saved: database is locked"));
+    Server.Confirm();
+
+    other.Run("rollback");
+    RunFrames(2);
+    EXPECT_EQ(Server.Batches(), "1|2");
+    HireAndSync();
+    EXPECT_EQ(SavedSerial(), 3);
+    EXPECT_EQ(Server.Batches(), "1|2|3");
+}
+
 TEST_F(CommandProcessorTest, LoggedModeResendsAfterARestartInOneBatchForEachVersion) {
     PlayOnline(true);
     HireAndSync();
