@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <iomanip>
 #include <sstream>
 
 #include "app/game.h"
 #include "base/log.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "services/analytics/analytics_lifetime_events_helper.h"
 
 namespace ironwake {
 
@@ -101,12 +104,57 @@ void Driver::RunLine(const std::string& text) {
 
 void Driver::RunFrame() {
     if (_application.ExitCode()) throw ScriptError("the game has quit");
+    const int64_t objectsBefore = Global<World>().ObjectsMade();
+    GraphicsDevice* device = _application.Options().DrawsFrames ? ExistingGlobal<GraphicsDevice>() : nullptr;
+    if (device) device->Statistics = {};
+    const std::clock_t processorStart = std::clock();
     const auto start = std::chrono::steady_clock::now();
     _application.RunFrame();
-    ++_frameLengths[(std::chrono::steady_clock::now() - start) / kFrameLengthStep + 1];
+    const auto length = std::chrono::steady_clock::now() - start;
+    ++_frameLengths[length / kFrameLengthStep + 1];
+
+    const double milliseconds = std::chrono::duration<double, std::milli>(length).count();
+    const bool isLongest =
+        _longestFrames.size() < kLongestFramesKept || milliseconds > _longestFrames.back().Milliseconds;
+    if (isLongest || _frameLog) {
+        device = _application.Options().DrawsFrames ? ExistingGlobal<GraphicsDevice>() : nullptr;
+        const IAnalyticsContext* context = LazyDependency<IAnalyticsContext>().Get();
+        FrameRecord frame{
+            .Number = _frames + 1,
+            .GameSeconds = Time::Unscaled(),
+            .Milliseconds = milliseconds,
+            .ProcessorMilliseconds = 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC,
+            .Drawing = device ? std::optional(device->Statistics) : std::nullopt,
+            .ObjectsMade = Global<World>().ObjectsMade() - objectsBefore,
+            .Screen = context ? context->TopScreenName() : std::string()};
+        if (_frameLog) {
+            const DrawStatistics drawing = frame.Drawing.value_or(DrawStatistics{});
+            *_frameLog << fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{}\t{}\t{}\t{}\t{}\n", frame.Number,
+                                      frame.GameSeconds, frame.Milliseconds, frame.ProcessorMilliseconds,
+                                      drawing.Milliseconds, drawing.DrawCalls, drawing.ProgramsCompiled,
+                                      drawing.TexturesUploaded, frame.ObjectsMade, frame.Screen)
+                       << std::flush;
+        }
+        if (isLongest) Remember(std::move(frame));
+    }
 
     // A run that is killed must not find its clock behind its save for long.
     if (++_frames % _application.TargetFrameRate == 0) Prefs().SetString(kClockKey, DateTime::UtcNow().ToString());
+}
+
+void Driver::LogFrames(const std::string& file) {
+    auto log = std::make_unique<std::ofstream>(file);
+    if (!*log) throw ScriptError("cannot write " + file);
+    *log << "frame\tgame_seconds\tms\tcpu_ms\tdraw_ms\tdraw_calls\tprograms_compiled\ttextures_uploaded\tobjects_"
+            "made\tscreen\n";
+    _frameLog = std::move(log);
+}
+
+void Driver::Remember(FrameRecord frame) {
+    const auto place =
+        std::ranges::upper_bound(_longestFrames, frame.Milliseconds, std::greater<>(), &FrameRecord::Milliseconds);
+    _longestFrames.insert(place, std::move(frame));
+    if (_longestFrames.size() > kLongestFramesKept) _longestFrames.pop_back();
 }
 
 void Driver::RunFor(double seconds) {
@@ -133,6 +181,14 @@ double Driver::FrameMilliseconds(double share) const {
             return std::chrono::duration<double, std::milli>(steps * kFrameLengthStep).count();
     }
     return 0;
+}
+
+int64_t Driver::FramesLongerThan(double milliseconds) const {
+    const int64_t steps = std::llround(std::chrono::duration<double, std::milli>(milliseconds) / kFrameLengthStep);
+    int64_t longer = 0;
+    for (auto frames = _frameLengths.upper_bound(steps); frames != _frameLengths.end(); ++frames)
+        longer += frames->second;
+    return longer;
 }
 
 }  // namespace ironwake

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/application.h"
+#include "engine/render/gpu/graphics_device.h"
 
 namespace ironwake {
 
@@ -32,6 +36,22 @@ struct ScriptArguments {
 // End-to-end tests, screenshots and soak runs all go through it.
 class Driver {
 public:
+    // One of the longest frames, and what went on in it.
+    struct FrameRecord {
+        int64_t Number = 0;
+        double GameSeconds = 0;
+        double Milliseconds = 0;
+        // Of every thread of the process, so that it tells the frame's work from waiting for a busy machine.
+        double ProcessorMilliseconds = 0;
+        // Nothing when the frame was not drawn.
+        std::optional<DrawStatistics> Drawing;
+        int64_t ObjectsMade = 0;
+        // The top screen once the frame was over; empty when none was open.
+        std::string Screen;
+    };
+
+    static constexpr size_t kLongestFramesKept = 20;
+
     struct Line {
         // As shown by --help, such as "until NAME [SECONDS]".
         std::string Usage;
@@ -67,9 +87,15 @@ public:
 
     // The real length that this share of the frames stayed within.
     double FrameMilliseconds(double share) const;
+    int64_t FramesLongerThan(double milliseconds) const;
+    // Longest first.
+    const std::vector<FrameRecord>& LongestFrames() const { return _longestFrames; }
+    // From now on, a line of tab-separated figures for every frame, as FrameRecord has them.
+    void LogFrames(const std::string& file);
 
 private:
     void RunLine(const std::string& text);
+    void Remember(FrameRecord frame);
 
     std::ostream& _output;
     std::vector<std::string> _errors;
@@ -79,6 +105,8 @@ private:
 
     // Counted by length, in steps of 10 µs, so that a long run takes no more memory than a short one.
     std::map<int64_t, int64_t> _frameLengths;
+    std::vector<FrameRecord> _longestFrames;
+    std::unique_ptr<std::ofstream> _frameLog;
     Application _application;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <ranges>
 
 #include "driver/driver.h"
 #include "engine/scene/time.h"
@@ -32,7 +33,10 @@ void PrintStats(Driver& driver, const ScriptArguments&) {
     stats["wall_seconds"] = Rounded(driver.WallSeconds());
     stats["cpu_seconds"] = Rounded(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
     stats["frame_ms_p50"] = Rounded(driver.FrameMilliseconds(0.5));
+    stats["frame_ms_p95"] = Rounded(driver.FrameMilliseconds(0.95));
     stats["frame_ms_p99"] = Rounded(driver.FrameMilliseconds(0.99));
+    stats["frame_ms_max"] = Rounded(driver.FrameMilliseconds(1));
+    stats["frames_over_33ms"] = driver.FramesLongerThan(1000.0 / App().TargetFrameRate);
     stats["objects"] = Global<World>().ObjectCount();
     stats["rss_mb"] = Rounded(ResidentMegabytes());
     stats["errors"] = driver.Errors().size();
@@ -56,6 +60,30 @@ void TimeTap(Driver& driver, const ScriptArguments& arguments) {
     driver.Output() << report.Dump() << std::endl;
 }
 
+void PrintLongestFrames(Driver& driver, const ScriptArguments& arguments) {
+    const auto count = static_cast<size_t>(arguments.Number(0, 10));
+    for (const Driver::FrameRecord& frame : driver.LongestFrames() | std::views::take(count)) {
+        Json line;
+        line["frame"] = frame.Number;
+        line["game_seconds"] = Rounded(frame.GameSeconds);
+        line["ms"] = Rounded(frame.Milliseconds);
+        line["cpu_ms"] = Rounded(frame.ProcessorMilliseconds);
+        if (frame.Drawing) {
+            line["draw_ms"] = Rounded(frame.Drawing->Milliseconds);
+            line["draw_calls"] = frame.Drawing->DrawCalls;
+            line["programs_compiled"] = frame.Drawing->ProgramsCompiled;
+            line["textures_uploaded"] = frame.Drawing->TexturesUploaded;
+        }
+        line["objects_made"] = frame.ObjectsMade;
+        line["screen"] = frame.Screen;
+        driver.Output() << line.Dump() << std::endl;
+    }
+}
+
+void LogFrames(Driver& driver, const ScriptArguments& arguments) {
+    driver.LogFrames(arguments.Text(0));
+}
+
 void PrintState(Driver& driver, const ScriptArguments&) {
     ISharedLogic* rules = LazyDependency<ISharedLogic>().Get();
     if (!rules) throw ScriptError("the game has not loaded the player's state");
@@ -65,6 +93,9 @@ void PrintState(Driver& driver, const ScriptArguments&) {
 const bool kIsRegistered =
     Driver::Register({"stats", "prints one JSON line of measurements", PrintStats}) &&
     Driver::Register({"time-tap NAME", "taps, and prints the longest frame of the next second", TimeTap}) &&
+    Driver::Register({"longest-frames [COUNT]", "prints the longest frames so far, 10 by default, and what they did",
+                      PrintLongestFrames}) &&
+    Driver::Register({"frame-log FILE", "writes a line of figures for every frame from now on", LogFrames}) &&
     Driver::Register({"state", "prints the player's state as JSON", PrintState});
 
 }  // namespace

@@ -135,13 +135,14 @@ void Application::RunPhysics() {
     RaiseGuarded(OnAfterPhysics);
 }
 
-// On the wall clock even when the game's is virtual: this guards against a crash, not against anything in play.
+// On the wall clock even when the game's is virtual: this guards against a crash, not against anything in play. The
+// disk may be slow, so the frame does not wait for it.
 void Application::SavePreferencesNowAndThen() {
     constexpr double kPeriodSeconds = 3;
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (now - _lastPreferencesSave < kPeriodSeconds) return;
     _lastPreferencesSave = now;
-    _preferences.Flush();
+    _preferences.FlushInBackground();
 }
 
 void Application::LetTimePass(double seconds) {

@@ -1,6 +1,8 @@
 #include "engine/platform/preferences.h"
 
+#include <chrono>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "base/files.h"
@@ -82,18 +84,56 @@ void Preferences::DeleteAll() {
     _isChanged = true;
 }
 
+Preferences::~Preferences() {
+    if (_writing.valid()) _writing.wait();
+}
+
+std::string Preferences::Serialized() const {
+    Json root = Json::Object{};
+    for (const auto& [key, value] : _values) {
+        root[kSections[value.index()]][key] = std::visit([](const auto& held) { return Json(held); }, value);
+    }
+    return root.Dump(2);
+}
+
 void Preferences::Flush() {
+    FinishBackgroundWrite();
     if (!_isChanged || _path.empty()) return;
     try {
-        Json root = Json::Object{};
-        for (const auto& [key, value] : _values) {
-            root[kSections[value.index()]][key] = std::visit([](const auto& held) { return Json(held); }, value);
-        }
-        WriteFileAtomically(_path, root.Dump(2));
+        WriteFileAtomically(_path, Serialized());
         _isChanged = false;
     } catch (const std::exception& error) {
         Log::Error("The preferences cannot be saved: {}", error.what());
     }
+}
+
+void Preferences::FlushInBackground() {
+    if (_writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    FinishBackgroundWrite();
+    if (!_isChanged || _path.empty()) return;
+
+    const auto write = [path = _path, text = Serialized()] {
+        try {
+            WriteFileAtomically(path, text);
+            return std::string();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+    };
+    try {
+        _writing = std::async(std::launch::async, write);
+        _isChanged = false;
+    } catch (const std::system_error&) {
+        Flush();  // No thread to be had: on this one, then.
+    }
+}
+
+void Preferences::FinishBackgroundWrite() {
+    if (!_writing.valid()) return;
+    const std::string error = _writing.get();
+    if (error.empty()) return;
+    _isChanged = true;
+    Log::Error("The preferences cannot be saved: {}", error);
 }
 
 }  // namespace ironwake

@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/globals.h"
 #include "engine/platform/window.h"
@@ -22,8 +23,11 @@ std::vector<Ref<Camera>> CamerasInOrder() {
 }  // namespace
 
 void FrameRenderer::Present() {
+    const auto start = std::chrono::steady_clock::now();
     Draw();
     Global<Window>().Present();
+    Global<GraphicsDevice>().Statistics.Milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 Bitmap FrameRenderer::Capture() {

@@ -15,6 +15,7 @@ World::~World() {
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent, Scene& scene) {
     SceneObject& object = *_objects.emplace_back(new SceneObject());
+    ++_objectsMade;
     object.Name = std::move(name);
     object._worldIndex = _objects.size() - 1;
     object._parent = parent;

@@ -33,6 +33,8 @@ public:
     void MoveToScene(SceneObject& object, Scene& scene);
     void Clear(Scene& scene);
     size_t ObjectCount() const { return _objects.size(); }
+    // Every object ever made, for telling what a frame did.
+    int64_t ObjectsMade() const { return _objectsMade; }
 
     void RunStarts();
     void RunPhysicsSteps() { RunPass(Component::kPhysicsPass, &Component::PhysicsStep); }
@@ -73,6 +75,7 @@ private:
     std::array<std::vector<Component*>, Component::kPassCount> _passes;
     std::vector<std::shared_ptr<RoutineRun>> _runs;
     std::vector<Doomed> _doomed;
+    int64_t _objectsMade = 0;
 };
 
 }  // namespace ironwake

@@ -53,6 +53,29 @@ TEST_F(PreferencesTest, OnlyChangesAreWrittenAndAFailedWriteIsRepeated) {
     EXPECT_FALSE(ReadFile(_path));
 }
 
+TEST_F(PreferencesTest, AWriteInTheBackgroundIsWaitedForAndItsFailureIsLoggedAndRepeated) {
+    {
+        Preferences preferences(_path);
+        preferences.SetInt("Level", 2);
+        preferences.FlushInBackground();
+    }
+    EXPECT_EQ(Preferences(_path).GetInt("Level"), 2);
+
+    Preferences preferences(_path);
+    preferences.SetInt("Level", 3);
+    std::filesystem::remove(_path);
+    std::filesystem::create_directory(_path);
+    preferences.FlushInBackground();
+    EXPECT_TRUE(_log.Errors.empty());
+    preferences.Flush();
+    EXPECT_EQ(_log.Errors.size(), 2);
+
+    std::filesystem::remove(_path);
+    preferences.FlushInBackground();
+    preferences.Flush();
+    EXPECT_EQ(Preferences(_path).GetInt("Level"), 3);
+}
+
 TEST_F(PreferencesTest, ADamagedFileGivesAWarningAndDefaultsAndIsKept) {
     for (const char* text : {"", "[1]", R"({"ints": {"Level": 1)", R"({"ints": {"Level": 1, "Big": 4294967296}})"}) {
         _log.Warnings.clear();

@@ -180,6 +180,7 @@ void GraphicsDevice::ApplyUniforms(ShaderProgram& program, const Shader& shader,
 void GraphicsDevice::BindTexture(int unit, Texture& texture) {
     if (texture.IsCurrent() && _textures.at(unit) == texture._texture.Serial()) return;
     glActiveTexture(GL_TEXTURE0 + unit);
+    if (!texture._texture || texture._isEdited) ++Statistics.TexturesUploaded;
     texture.Bind();
     _textures.at(unit) = texture._texture.Serial();
 }

@@ -32,6 +32,11 @@ struct DrawOptions {
 struct DrawStatistics {
     int DrawCalls = 0;
     int Triangles = 0;
+    // The costly firsts, which a steady frame rate must keep out of play.
+    int ProgramsCompiled = 0;
+    int TexturesUploaded = 0;
+    // The whole frame's drawing, finishing included; set once it is on the screen.
+    double Milliseconds = 0;
 };
 
 // The one door to OpenGL: `Global<GraphicsDevice>()`. It remembers the context's state and sends only changes.

@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "base/log.h"
 #include "engine/assets/resources.h"
+#include "engine/render/gpu/graphics_device.h"
 #include "engine/render/gpu/shader_program.h"
 #include "engine/render/gpu/texture.h"
 
@@ -157,6 +158,7 @@ void Shader::Compile(Variant& variant) const {
     std::string definitions = fmt::format("#define PASS {}\n", variant.Pass);
     if (variant.IsSkinned) definitions += "#define SKINNED\n";
     for (const std::string& keyword : variant.Keywords) definitions += fmt::format("#define {}\n", keyword);
+    if (GraphicsDevice* device = ExistingGlobal<GraphicsDevice>()) ++device->Statistics.ProgramsCompiled;
     try {
         variant.Program = std::make_unique<ShaderProgram>(definitions + _code);
     } catch (const std::exception& error) {
