@@ -63,6 +63,7 @@ bool SkillTreeModule::PurchaseSkill(const std::string& id) {
     SkillState* skill = FindBy(State.ActiveSkills, &SkillState::Id, id);
     if (!skill) skill = &State.ActiveSkills.emplace_back(SkillState{.Id = id});
     HollinMathf::WrappingIncrement(skill->Level);
+    // A skill once bought is never removed, so the id still finds it at delivery.
     OnSkillPurchased.ScheduleLive([this, id] { return *GetSkillState(id); });
     return true;
 }

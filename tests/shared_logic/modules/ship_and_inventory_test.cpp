@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <map>
 #include <set>
 
@@ -113,6 +115,39 @@ TEST_F(InventoryTest, AnItemIsScrappedOnce) {
     EXPECT_EQ(Purse().Hard, 1);
     EXPECT_THAT(Heard(), ElementsAre("scrapped turret_1"));
     EXPECT_THAT(Reported(), ElementsAre("gain Hard turret_1 1 ScrapItem"));
+}
+
+// The commands of the log are replayed at start-up, and their events wait for the first command of the session. An
+// item scrapped among them is no longer there to be read when its purchase and its upgrade are delivered.
+TEST_F(InventoryTest, AnItemScrappedBeforeItsEventsAreDeliveredIsAnnouncedAsItWas) {
+    Purse().Hard = 21;
+    const InventoryItem item{.Id = "turret_1", .UniqueId = 2};
+    std::vector<Command> log;
+    const auto logged = [&](const auto& arguments) {
+        log.push_back(
+            {Now.Ticks, Core().CommandSerialNumber() + 1 + static_cast<int32_t>(log.size()), PackCommand(arguments)});
+    };
+    logged(InventoryModule_BuyRandomItem{});
+    logged(InventoryModule_UpgradeItem{item});
+    logged(InventoryModule_ScrapItem{item});
+    Core().ApplyCommands(log);
+    ASSERT_EQ(Inventory().GetItemByUniqueId(2), nullptr);
+    ASSERT_EQ(Purse().Hard, 1);
+
+    std::vector<std::string> announced;
+    const auto keep = [&](std::string name) {
+        return [&announced, name](const InventoryItem& each) {
+            announced.push_back(
+                fmt::format("{} {} {} level {}", name, each.UniqueId, std::string(each.Id), each.Level));
+        };
+    };
+    const Subscription purchased = Inventory().OnItemPurchased.Subscribe(keep("purchased"));
+    const Subscription upgraded = Inventory().OnItemUpgraded.Subscribe(keep("upgraded"));
+    const int32_t hash = Core().GetStateControlHash();
+    DeliverEvents();
+
+    EXPECT_THAT(announced, ElementsAre("purchased 2 turret_1 level 0", "upgraded 2 turret_1 level 1"));
+    EXPECT_EQ(Core().GetStateControlHash(), hash);
 }
 
 TEST_F(InventoryTest, MountingMovesDisplacesAndLosesToALockedSlot) {
