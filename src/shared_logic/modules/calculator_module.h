@@ -118,7 +118,13 @@ private:
     float SkillBonusOverGenerations(std::string_view skillId) const;
     int32_t LevelsInBatch(std::string_view id, UpgradesForTimeType batch) const;
     int32_t LevelsLeft(const UpgradeDef& def) const;
-    double WaveScale(float start, float wavesPerStep, float growth) const;
+    // Braced, so that the three settings are read in this order, as the server reads them.
+    struct WaveCurve {
+        float Start;
+        float WavesPerStep;
+        float Growth;
+    };
+    double WaveScale(const WaveCurve& curve) const;
     bool IsQuickStartActive() const;
 
     Injected<ShipModule> _shipModule;

@@ -38,20 +38,21 @@ int32_t CalculatorModule::GetAiWaveIndex() const {
 }
 
 // The curve that enemies and rewards all follow: a gentle line times an exponential.
-double CalculatorModule::WaveScale(float start, float wavesPerStep, float growth) const {
+double CalculatorModule::WaveScale(const WaveCurve& curve) const {
     const int32_t index = GetAiWaveIndex();
-    const float steps = static_cast<float>(index) / wavesPerStep;
-    const float line = start + steps;
-    return std::pow(double{growth}, index - 1.0) * line;
+    const float steps = static_cast<float>(index) / curve.WavesPerStep;
+    const float line = curve.Start + steps;
+    return std::pow(double{curve.Growth}, index - 1.0) * line;
 }
 
 double CalculatorModule::GetAiDpsAbout() const {
-    return WaveScale(_settings->DPSEnemyWaveCoeff1(), _settings->DPSEnemyWaveCoeff2(), _settings->DPSEnemyWaveCoeff3());
+    return WaveScale(
+        {_settings->DPSEnemyWaveCoeff1(), _settings->DPSEnemyWaveCoeff2(), _settings->DPSEnemyWaveCoeff3()});
 }
 
 double CalculatorModule::GetAIDroneHealth(std::string_view defId) const {
     const double scale =
-        WaveScale(_settings->HPEnemyWaveCoeff1(), _settings->HPEnemyWaveCoeff2(), _settings->HPEnemyWaveCoeff3());
+        WaveScale({_settings->HPEnemyWaveCoeff1(), _settings->HPEnemyWaveCoeff2(), _settings->HPEnemyWaveCoeff3()});
     return scale * _defs->EnemyWaveDefs.At(defId).HealthKoeff;
 }
 
@@ -84,7 +85,7 @@ double CalculatorModule::GetDebugDamage() const {
 }
 
 BigInteger CalculatorModule::GetSubWaveReward() const {
-    double reward = WaveScale(_settings->WaveRewardC1(), _settings->WaveRewardC2(), _settings->WaveRewardC3());
+    double reward = WaveScale({_settings->WaveRewardC1(), _settings->WaveRewardC2(), _settings->WaveRewardC3()});
     reward *= _mutationsModule->GetBonus(Entity::WaveReward, Parammeter::SoftRewards).ToDouble() + 1;
     if (IsQuickStartActive()) reward += reward * _skillsModule->GetBonus(Constants::Skills::QuickStart);
     return BigInteger(reward);
@@ -98,11 +99,11 @@ bool CalculatorModule::IsQuickStartActive() const {
 }
 
 BigInteger CalculatorModule::GetWaterChestSoftReward() const {
-    return BigInteger(WaveScale(_settings->SoftChestC1(), _settings->SoftChestC2(), _settings->SoftChestC3()));
+    return BigInteger(WaveScale({_settings->SoftChestC1(), _settings->SoftChestC2(), _settings->SoftChestC3()}));
 }
 
 BigInteger CalculatorModule::GetShipKillReward(float specialBossCoeff) const {
-    const double scale = WaveScale(_settings->KillRewardC1(), _settings->KillRewardC2(), _settings->KillRewardC3());
+    const double scale = WaveScale({_settings->KillRewardC1(), _settings->KillRewardC2(), _settings->KillRewardC3()});
     const double mutation = _mutationsModule->GetBonus(Entity::EnemyReward, Parammeter::SoftRewards).ToDouble();
     return BigInteger(scale * specialBossCoeff * (mutation + 1));
 }

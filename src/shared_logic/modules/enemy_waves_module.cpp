@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "shared_logic/definitions/definitions.h"
@@ -19,6 +21,22 @@ namespace {
 const EnemyWaveDef& AnyOf(const std::vector<const EnemyWaveDef*>& candidates) {
     const auto index = static_cast<size_t>(NextUnsavedRandom() * static_cast<float>(candidates.size()));
     return *candidates[std::min(index, candidates.size() - 1)];
+}
+
+// Index i comes with the chance weights[i] / sum. Weights that are all 0 leave every share undefined, and then the
+// last index is taken, since the last share always closes at exactly 1.
+size_t WeightedIndex(std::span<const int32_t> weights) {
+    double sum = 0;
+    for (const int32_t weight : weights) sum += weight;
+
+    // The draw must stay below 1, or a weight of 0 at the end could be taken.
+    const double drawn = std::min(NextUnsavedRandom(), std::nextafter(1.0f, 0.0f));
+    double share = 0;
+    for (size_t index = 0; index + 1 < weights.size(); ++index) {
+        share += weights[index] / sum;
+        if (share > drawn) return index;
+    }
+    return weights.size() - 1;
 }
 
 }  // namespace
@@ -115,10 +133,8 @@ int32_t EnemyWavesModule::GetRank(std::string_view defId) const {
     for (const BossRankWeightDef& def : _defs->BossRankWeightDefs) {
         if (def.Level <= _mapModule->GetAllComplitedWavesInGenerate() + 1) ranks = &def;
     }
-    if (!ranks) return 1;
-
-    const int32_t* chosen = ChooseByRandom(ranks->Weight, std::identity());
-    return chosen ? static_cast<int32_t>(chosen - ranks->Weight.data()) + 1 : 1;
+    if (!ranks || ranks->Weight.empty()) return 1;
+    return static_cast<int32_t>(WeightedIndex(ranks->Weight)) + 1;
 }
 
 std::vector<std::string_view> EnemyWavesModule::QueryNames() const {

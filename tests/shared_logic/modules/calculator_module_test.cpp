@@ -178,6 +178,14 @@ TEST_F(CalculatorModuleTest, EnemiesAndRewardsGrowWithTheWaveIndex) {
     }
 }
 
+// The first bad setting of a curve is the one reported, as on the server.
+TEST_F(CalculatorModuleTest, ACurveReadsItsSettingsInOrder) {
+    SetSetting("KillRewardC1", "one");
+    SetSetting("KillRewardC3", "three");
+    EXPECT_THAT([&] { Calculator().GetShipKillReward(1); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("KillRewardC1")));
+}
+
 TEST_F(CalculatorModuleTest, ABossIsScaledByItsRankAndItsMapPoint) {
     SetRows(Defs.EnemyWaveDefs, R"([
         {"Id": "boss", "HealthKoeff": 1.1, "DpsKoeff": 0.9, "HasArmor": true, "WeaponId": "enemy_gun"}])");

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "shared_logic/modules/calculator_module.h"
@@ -94,6 +95,18 @@ TEST_F(WavesTest, ABossGetsItsRankFromTheLastRowReached) {
         EXPECT_EQ(Get<EnemyWavesModule>().GetRank("boss"), rank) << completed;
     }
     EXPECT_EQ(Get<EnemyWavesModule>().GetRank("boat"), 0);
+}
+
+TEST_F(WavesTest, ABossRankIsDrawnInProportionToItsWeight) {
+    SetRows(Defs.EnemyWaveDefs, R"([{"Id": "boss", "RoleType": "Boss"}])");
+    SetRows(Defs.BossRankWeightDefs, R"([{"Level": 1, "Weight": [1, 3, 0]}, {"Level": 3, "Weight": [0, 0, 0]}])");
+    std::map<int32_t, int> ranks;
+    for (int draw = 0; draw < 400; ++draw) ++ranks[Get<EnemyWavesModule>().GetRank("boss")];
+    ASSERT_THAT(ranks, ElementsAre(testing::Pair(1, testing::Gt(50)), testing::Pair(2, testing::Gt(250))));
+
+    // No weight to go by: every share is undefined but the last, which always closes at 1.
+    Get<MapModule>().State.AllCompletedWavesInGenerate = 2;
+    EXPECT_EQ(Get<EnemyWavesModule>().GetRank("boss"), 3);
 }
 
 TEST_F(WavesTest, TurningTheClockBackMovesTheEntryButNotTheExit) {
