@@ -48,10 +48,6 @@ Event<LogLevel, std::string_view>& OnMessage() {
     return event;
 }
 
-void SetDefaultLevel(LogLevel level) {
-    Console().set_level(ChosenLevel(level));
-}
-
 void Exception(const std::exception& exception, std::string_view place) {
     Write(LogLevel::Exception, place.empty() ? exception.what() : fmt::format("{}: {}", place, exception.what()));
     try {

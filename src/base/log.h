@@ -21,9 +21,6 @@ void Write(LogLevel level, std::string_view message);
 // Raised for every message of the main thread, printed or not.
 Event<LogLevel, std::string_view>& OnMessage();
 
-// The least level that is printed when IRONWAKE_LOG is not set.
-void SetDefaultLevel(LogLevel level);
-
 template <class... Args>
 void Debug(fmt::format_string<Args...> pattern, Args&&... args) {
     Write(LogLevel::Debug, fmt::format(pattern, std::forward<Args>(args)...));

@@ -44,13 +44,6 @@ public:
         return Append(key, Value());
     }
 
-    // False, and no change, when the key is already there.
-    bool TryAdd(Key key, Value value) {
-        if (Contains(key)) return false;
-        Append(std::move(key), std::move(value));
-        return true;
-    }
-
     // Adds without searching, for a caller that knows the key to be new.
     Value& Append(Key key, Value value) { return _entries.emplace_back(std::move(key), std::move(value)).second; }
 

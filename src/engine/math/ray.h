@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/math/vector.h"
 
 namespace ironwake {
@@ -12,14 +10,6 @@ struct Ray {
     Vec3 Direction{0, 0, 1};
 
     Vec3 PointAt(float distance) const { return Origin + Direction * distance; }
-
-    // How far ahead the ray meets a plane; nothing when it runs alongside or away.
-    std::optional<float> DistanceToPlane(Vec3 planePoint, Vec3 planeNormal) const {
-        const float approach = Dot(Direction, planeNormal);
-        if (approach == 0) return std::nullopt;
-        const float distance = Dot(planePoint - Origin, planeNormal) / approach;
-        return distance >= 0 ? std::optional(distance) : std::nullopt;
-    }
 };
 
 }  // namespace ironwake

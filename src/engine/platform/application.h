@@ -80,7 +80,6 @@ public:
 
     bool IsPaused() const { return _isPaused; }
     void SetPaused(bool isPaused);
-    bool HasFocus() const { return _hasFocus; }
     void SetFocused(bool hasFocus);
 
     // The frame in progress is finished first.

@@ -79,11 +79,6 @@ void Preferences::DeleteKey(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) _isChanged = true;
 }
 
-void Preferences::DeleteAll() {
-    _values.clear();
-    _isChanged = true;
-}
-
 Preferences::~Preferences() {
     if (_writing.valid()) _writing.wait();
 }

@@ -31,7 +31,6 @@ public:
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     // Writes the file if anything has changed. A failure is logged, and the next flush tries again.
     void Flush();
