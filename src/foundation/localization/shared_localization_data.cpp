@@ -19,6 +19,7 @@ std::string SharedLocalizationData::ChooseCurrentLocale() const {
 
 void SharedLocalizationData::SetCurrentLocale(std::string locale) {
     constexpr std::string_view kAsianLocales[] = {"ja_JP", "zh_TW", "zh_CN", "ko_KR"};
+    if (locale == CurrentLocale()) return;
     IsAsian = IndexOf(kAsianLocales, locale) >= 0;
     LocalizationTable::SetCurrentLocale(std::move(locale));
 }

@@ -110,6 +110,11 @@ TEST_F(Localization, TheLibraryTableReplacesAnUnknownLocaleAndHasNoFallback) {
     texts.SetCurrentLocale("ko_KR");
     EXPECT_TRUE(asianWhenAnnounced);
     EXPECT_EQ(texts.CurrentLanguage(), EngineSystemLanguage::Korean);
+
+    // Choosing the locale in use again changes nothing, not even a hand-set script flag.
+    texts.IsAsian = false;
+    texts.SetCurrentLocale("ko_KR");
+    EXPECT_FALSE(texts.IsAsian);
 }
 
 TEST_F(Localization, TimesWithWords) {
