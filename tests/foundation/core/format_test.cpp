@@ -50,14 +50,19 @@ TEST_F(Texts, BigAmountsAreCutToThreeDigitsAndASuffix) {
         {1050, small, "1.05k"},
         {1999, small, "1.99k"},
         {100456, small, "100k"},
+        {123456, small, "123k"},
         {12345678, small, "12.3M"},
+        {12345678, full, "12.3 million"},
         {-5000, small, "-5000"},
         {TenTo(33), small, "1D"},
         {TenTo(36), full, "1 undecillion"},
+        {TenTo(36), small, "1UnD"},
         {TenTo(93), small, "1T"},
         {TenTo(302), full, "100 novemnonagintillion"},
         {TenTo(303), small, "1.00E+303"},
+        {TenTo(400) * 5 - 1, full, "5.00E+400"},
         {10000, tech, "10000"},
+        {10001, tech, "1.00E+4"},
         {12355, tech, "1.24E+4"},
         {99999, tech, "1.00E+5"},
     };
@@ -77,6 +82,7 @@ TEST_F(Texts, FractionsRoundBelowAHundredAndAreCutAboveIt) {
 
 TEST(BigValueHelper, MixesBigAmountsWithFractions) {
     EXPECT_EQ(BigValueHelper::Multiply(-7, Decimal::Parse("0.5")), -3);
+    EXPECT_EQ(BigValueHelper::Multiply(1000, Decimal::Parse("1.5")), 1500);
     EXPECT_EQ(BigValueHelper::Multiply(TenTo(40), Decimal::Parse("1.1")), TenTo(39) * 11);
     EXPECT_NEAR(BigValueHelper::Div(TenTo(400), TenTo(400) * 4), 0.25, 1e-9);
     EXPECT_EQ(BigValueHelper::Div(0, 5), 0);
