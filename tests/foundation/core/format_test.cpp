@@ -25,7 +25,10 @@ protected:
         _previous = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
         std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     }
-    ~Texts() override { std::locale::global(_previous); }
+    ~Texts() override {
+        std::locale::global(_previous);
+        std::setlocale(LC_NUMERIC, "C");
+    }
 
 private:
     struct DecimalComma : std::numpunct<char> {
