@@ -30,6 +30,13 @@ TEST_F(Diagnostics, ConsecutiveSlowPeriodsAreOneLag) {
     EXPECT_NEAR(statistics->MediumFramerate(), 20, 1e-2);
 }
 
+TEST_F(Diagnostics, TenFramesASecondStillCountAsALag) {
+    const auto statistics = Spawn<FramerateStatisticsManager>();
+    App().TargetFrameRate = 10;
+    RunFrames(5);
+    EXPECT_EQ(statistics->TotalLagsCount(), 1);
+}
+
 TEST_F(Diagnostics, AHostProbeReportsOnceAndLeaves) {
     // Neither of these asks a name server.
     for (const auto& [host, resolves] : {std::pair("127.0.0.1", true), {"", false}}) {
