@@ -119,6 +119,32 @@ TEST(Layouts, GlobalConflict) {
     EXPECT_THAT(HexOf(NodeState()), testing::StartsWith("dc0016"));
 }
 
+// Whatever a record starts with, a member that the bytes leave out reads as 0, false or nil.
+TEST(Layouts, MissingMembersDropTheConstructorsDefaults) {
+    using namespace GlobalConflict;
+    const std::string zeroDate = "c70cff00000000fffffff1886e0900";
+    const std::pair<std::string, std::string> cases[] = {
+        {HexOf(ReadHex<GlobalConflictState>("90")), "dc00140000c0c000000000c0c0c0c000c00000c0c0" + Times(2, zeroDate)},
+        {HexOf(ReadHex<GlobalConflict::MapState>("90")), "92c0c0"},
+        {HexOf(ReadHex<UserProfile>("93c0c005")), "97c0c005c0000000"},
+        {HexOf(ReadHex<DefsData>("90")), "94c0c0c000"},
+        {HexOf(ReadHex<BenchmarkRequest>("91c0")), "92c0c0"},
+        {HexOf(ReadHex<ChallengeProgressData>("90")), "93c0c40100c2"},
+        {HexOf(ReadHex<EntityMutationState>("92a161c0")), "93a161c0c0"},
+        {HexOf(ReadHex<TutorialModuleState>("90")), "91c0"},
+        {HexOf(ReadHex<CompositeModuleState>("90")), "91c0"},
+        {HexOf(ReadHex<PremiumShopModuleState>("92c000")), "93c000c0"},
+        {HexOf(ReadHex<EnemyWavesState>("90")), "9100"},
+        {HexOf(ReadHex<ServerMessagesInbox>("91c0")), "92c0c0"},
+        {HexOf(ReadHex<LeaderboardGetRankTopResponse>("91c0")), "92c0c0"},
+        {HexOf(ReadHex<LeaderboardGetRankTopChunkResponse>("90")), "92c0c0"},
+    };
+    for (const auto& [read, expected] : cases) EXPECT_EQ(read, expected);
+    EXPECT_EQ(HexOf(GlobalConflict::MapState()), "92c090");
+    EXPECT_EQ(HexOf(ServerMessagesInbox()), "92c090");
+    EXPECT_EQ(HexOf(LeaderboardGetRankTopChunkResponse()), "92c090");
+}
+
 TEST(Layouts, RealTimeMatch) {
     using namespace GameServerProtocol;
     using namespace CommonProtocol;
