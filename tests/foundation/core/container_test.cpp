@@ -162,6 +162,11 @@ TEST_F(ContainerTest, EachKindOfProviderMakesItsObjectAsOftenAsItShould) {
     EXPECT_EQ(container.Resolve<Flag>(), nullptr);
     EXPECT_EQ(&container.Require<Flag>(), container.Resolve<Flag>());
     EXPECT_EQ(calls, 2);
+
+    container.RegisterSingleton<Flag>();
+    container.Require<Flag>().Colour = 5;
+    container.RegisterSingleton<Flag>();
+    EXPECT_EQ(container.Require<Flag>().Colour, 0) << "a registration made again starts afresh";
 }
 
 TEST_F(ContainerTest, ABaseClassKeyYieldsThatPartOfTheObject) {

@@ -77,6 +77,22 @@ TEST_F(TaskQueueTest, AFailureStopsTheQueueUntilItIsRunAgain) {
     EXPECT_EQ(journal, "a!b.");
 }
 
+// The queue stops listening to a task once it has ended: a late word from it changes nothing, and whoever
+// listens after the queue hears of the end only when the tasks that it set off have had their turn.
+TEST_F(TaskQueueTest, AFinishedTaskNoLongerSpeaksForTheQueue) {
+    Event<> signal;
+    Step& first = Add('a');
+    Step& second = Add('b', &signal);
+    Add('c');
+    queue->OnQueueFailed.Add([this](Task*, const std::exception&) { journal += '!'; });
+
+    queue->RunQueue();
+    first.Fail(std::runtime_error("late"));
+    second.OnComplete.Add([this](Task*) { journal += '|'; });
+    signal.Raise();
+    EXPECT_EQ(journal, "abc.|");
+}
+
 TEST_F(TaskQueueTest, ItsCompletionHandlerMayRunItAgainOrDestroyIt) {
     Event<> signal;
     Add('a', &signal);
