@@ -127,16 +127,24 @@ ByteSpan Reader::ReadBytes() {
 int64_t Reader::ReadInteger(size_t maxWidth, bool isSigned, int64_t max) {
     const uint8_t format = Peek();
     const int widestIndex = std::countr_zero(maxWidth);
-    if (format <= kMaxPositiveFixInt || (isSigned && IsFixInt(format))) return static_cast<int8_t>(TakeNumber(1));
-
-    if (isSigned && IsBetween(format, kInt8, kInt8 + widestIndex)) {
-        const int unusedBits = 64 - (8 << (format - kInt8));
-        return static_cast<int64_t>(TakeSized(kInt8, 1) << unusedBits) >> unusedBits;
+    if (IsBetween(format, kUInt8, kUInt8 + widestIndex)) {
+        const uint64_t value = TakeSized(kUInt8, 1);
+        if (value > static_cast<uint64_t>(max)) {
+            throw SerializationError(fmt::format("the integer {} is too large", value));
+        }
+        return static_cast<int64_t>(value);
     }
-    if (!IsBetween(format, kUInt8, kUInt8 + widestIndex)) ThrowUnexpected();
-    const uint64_t value = TakeSized(kUInt8, 1);
-    if (value > static_cast<uint64_t>(max)) throw SerializationError(fmt::format("the integer {} is too large", value));
-    return static_cast<int64_t>(value);
+    if (!IsFixInt(format) && !IsBetween(format, kInt8, kInt8 + widestIndex)) ThrowUnexpected();
+
+    int64_t value = 0;
+    if (IsFixInt(format)) {
+        value = static_cast<int8_t>(TakeNumber(1));
+    } else {
+        const int unusedBits = 64 - (8 << (format - kInt8));
+        value = static_cast<int64_t>(TakeSized(kInt8, 1) << unusedBits) >> unusedBits;
+    }
+    if (!isSigned && value < 0) throw SerializationError(fmt::format("the integer {} is below zero", value));
+    return value;
 }
 
 template <class Real>

@@ -37,7 +37,8 @@ public:
     std::string_view ReadText();
     ByteSpan ReadBytes();
 
-    // Forms wider than the type are refused whatever their value, and so are signed forms by an unsigned type.
+    // Forms wider than the type are refused whatever their value; a narrower one, signed or not, must hold a value
+    // that the type can hold.
     template <std::integral Integer>
     Integer ReadInteger() {
         using Limits = std::numeric_limits<Integer>;

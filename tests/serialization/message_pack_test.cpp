@@ -130,7 +130,7 @@ TEST(MessagePack, EachMemberTypeAcceptsOnlyItsOwnForms) {
         {IsRefused<bool>, {{0xc2, 0xc3}}},
         {IsRefused<int16_t>, {{0, 0x7f}, {0xcc, 0xcd}, {0xd0, 0xd1}, {0xe0, 0xff}}},
         {IsRefused<int32_t>, {{0, 0x7f}, {0xcc, 0xce}, {0xd0, 0xd2}, {0xe0, 0xff}}},
-        {IsRefused<uint32_t>, {{0, 0x7f}, {0xcc, 0xce}}},
+        {IsRefused<uint32_t>, {{0, 0x7f}, {0xcc, 0xce}, {0xd0, 0xd2}}},
         {IsRefused<int64_t>, {{0, 0x7f}, {0xcc, 0xd3}, {0xe0, 0xff}}},
         {IsRefused<float>, {{0, 0x7f}, {0xca, 0xca}, {0xcc, 0xd3}, {0xe0, 0xff}}},
         {IsRefused<double>, {{0, 0x7f}, {0xca, 0xd3}, {0xe0, 0xff}}},
@@ -152,6 +152,18 @@ TEST(MessagePack, EachMemberTypeAcceptsOnlyItsOwnForms) {
         }
     }
     EXPECT_THAT([] { ReadHex<int32_t>("c0"); }, ThrowsMessage<SerializationError>("unexpected format byte 192 (nil)"));
+}
+
+TEST(MessagePack, AnIntegerFormNoWiderThanTheMemberIsReadWhenItsValueFits) {
+    EXPECT_EQ(ReadHex<uint32_t>("d005"), 5u);
+    EXPECT_EQ(ReadHex<uint32_t>("d1007f"), 127u);
+    EXPECT_EQ(ReadHex<uint32_t>("d27fffffff"), 2147483647u);
+    EXPECT_EQ(ReadHex<uint8_t>("d07f"), 127);
+    EXPECT_EQ(ReadHex<int16_t>("cd7fff"), 32767);
+    for (std::string_view hex : {"ff", "d0ff", "d1ff7f", "d2ffffffff"}) EXPECT_TRUE(IsRefused<uint32_t>(hex)) << hex;
+    EXPECT_TRUE(IsRefused<uint8_t>("cd0005"));
+    EXPECT_TRUE(IsRefused<uint8_t>("d10005"));
+    EXPECT_TRUE(IsRefused<int32_t>("cf0000000000000005"));
 }
 
 TEST(MessagePack, ValuesOutOfRangeAreRefused) {
