@@ -52,7 +52,6 @@ void TaskInitSharedLogic::FinishWith(const std::function<std::shared_ptr<SharedL
         const std::shared_ptr<SharedLogicCore> core = load();
         Container& container = ContainerHolder::Container();
         container.RegisterInstance<ISharedLogic>(core);
-        core->RegisterModulesInContainer(container);
     } catch (const std::exception& failure) {
         return Fail(failure);
     }
