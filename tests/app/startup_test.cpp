@@ -11,8 +11,11 @@
 #include "base/files.h"
 #include "engine/platform/window.h"
 #include "foundation/localization/localization.h"
+#include "server/link/request_queue.h"
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/core/shared_logic.h"
+#include "shared_logic/modules/ironwake_settings_module.h"
+#include "shared_logic/modules/module_list.h"
 #include "shared_logic/modules/money_module.h"
 #include "support/fake_platform.h"
 #include "support/game_test.h"
@@ -203,6 +206,8 @@ TEST_F(Startup, AMissingDataFolderStartsANewGame) {
     std::filesystem::remove(Data.Path());
     Restart();
     EXPECT_TRUE(std::filesystem::exists(Data.Path("database.sqlite")));
+    // Without a server, a new player's state bears the empty id.
+    EXPECT_EQ(Get<ISharedLogic>().PlayerId(), Guid());
 }
 
 TEST_F(Startup, ASecondGameInTheSameFolderIsRefusedInThePlayersLanguage) {
@@ -262,6 +267,16 @@ TEST_F(Startup, AStartThatIsRefusedSaysWhatToDoAndChangesNothing) {
     Options.ConfigFile.clear();
     Restart();
     EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
+}
+
+TEST_F(Startup, EachModuleAndEachAliasLeadsToTheOneObjectInForce) {
+    Restart();
+    Container& container = ContainerHolder::Container();
+    for (const ModuleType& type : GameModules()) {
+        EXPECT_EQ(container.Resolve(type.Id), Get<ISharedLogic>().Container().Resolve(type.Id)) << type.Name();
+    }
+    EXPECT_EQ(container.Resolve<SettingsModuleBase>(), &Get<IronwakeSettingsModule>());
+    EXPECT_EQ(container.Resolve<IPlayerIdProvider>(), &Get<RequestQueue>());
 }
 
 TEST_F(Startup, TheDriverPrintsTheStateAndItsHash) {

@@ -163,6 +163,19 @@ TEST_F(CoreTest, ACoreKeepsTheSerializerThatItWasBuiltWith) {
     EXPECT_EQ(Core->SerializedState().front(), 0x97);
 }
 
+// The game's container goes on handing out modules after the rules have been built anew; never those of the old rules.
+TEST_F(CoreTest, AnotherContainerHandsOutTheModulesOfTheRulesItHoldsNow) {
+    Container game;
+    RegisterModulesInContainer(game, Core->SerializableModules());
+    const std::shared_ptr<SharedLogicDefault> next = toy::MakeCore();
+    for (const std::shared_ptr<SharedLogicDefault>& rules : {Core, next}) {
+        game.RegisterInstance<ISharedLogic>(rules);
+        for (const ModuleType& type : rules->SerializableModules()) {
+            EXPECT_EQ(game.Resolve(type.Id), rules->Container().Resolve(type.Id)) << type.Name();
+        }
+    }
+}
+
 struct Unbuildable final : SharedLogicModule<EmptyState> {
     Unbuildable() { throw std::runtime_error("no keel"); }
 };

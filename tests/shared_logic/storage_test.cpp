@@ -38,6 +38,11 @@ protected:
         ContainerHolder::Container().RegisterInstance<IRemoteLog>(Remote);
     }
 
+    // As start-up does without a server.
+    std::shared_ptr<SharedLogicCore> LoadGame(IStorage& storage) const {
+        return MakeLocalCore(Serializer::Serialize(LoadSavedState(storage)), Defs);
+    }
+
     TempFolder Folder;
     const std::string Database = Folder.Path("database.sqlite");
     RecordedRemoteLog Remote;
@@ -131,7 +136,7 @@ TEST_F(StorageTest, ATamperedSaveCountsAsNoneButIsKeptBesideTheDatabase) {
     EXPECT_TRUE(storage.IsUserProfileCorrupted());
     EXPECT_TRUE(storage.IsStringCorrupted("ShortId"));
     EXPECT_EQ(storage.GetString("ShortId", "0"), "0");
-    EXPECT_EQ(LoadLocalGame(storage, Defs)->CommandSerialNumber(), 0);
+    EXPECT_EQ(LoadGame(storage)->CommandSerialNumber(), 0);
 
     const std::string forged = "a forged signature, then gold";
     EXPECT_EQ(ReadFile(fmt::format("{}.{:08x}.rejected", Database, Crc32::Compute(ToBytes(forged)))), forged);
@@ -145,7 +150,7 @@ TEST_F(StorageTest, ASaveThatCannotBeDecodedStopsTheStartAndStaysAsItIs) {
     SqliteStorage storage(Database);
     for (const Bytes& state : damaged) {
         storage.SetUserProfile(state);
-        EXPECT_THAT([&] { LoadLocalGame(storage, Defs); },
+        EXPECT_THAT([&] { LoadGame(storage); },
                     testing::ThrowsMessage<StorageError>(StartsWith("The saved game cannot be loaded")));
         EXPECT_EQ(storage.UserProfile(), state);
     }
@@ -156,7 +161,7 @@ TEST_F(StorageTest, ADatabaseThatCannotBeReadIsNotAnEmptyOne) {
     storage.SetUserProfile(Core().SerializedState());
     OtherProgram(Database).Run("alter table UserProfile rename column Data to Mislaid");
     EXPECT_THROW(storage.IsStorageEmpty(), StorageError);
-    EXPECT_THROW(LoadLocalGame(storage, Defs), StorageError);
+    EXPECT_THROW(LoadGame(storage), StorageError);
 
     Folder.Write("letter", std::string(200, 'x'));
     EXPECT_THROW(SqliteStorage(Folder.Path("letter")), StorageError);

@@ -6,8 +6,10 @@
 #include "server/link/request_queue.h"
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/client/storage_initializer.h"
+#include "shared_logic/core/default_state_factory.h"
 #include "shared_logic/core/shared_logic_core.h"
 #include "shared_logic/storage/local_game.h"
+#include "shared_logic/storage/storage.h"
 
 namespace ironwake {
 
@@ -24,20 +26,41 @@ void TaskInitSharedLogic::CreateInitRequest() {
 
     // The clock must hear the very first reply, or start-up's commands and the welcome back go by the device's time.
     Wiring::StartServerLink(ContainerHolder::Container());
-    if (_config->UseLocalState) {
-        FinishWith([this] { return LoadLocalGame(StorageInitializer::RequireStorage(), *_defs); });
-    } else {
-        SendInitRequest();
+    if (!_config->UseLocalState) return SendInitRequest();
+
+    DataCollection stored;
+    try {
+        // A new player's id is empty, whatever the request queue holds.
+        stored.Data = Serializer::Serialize(StorageInitializer::RequireStorage().IsStorageEmpty()
+                                                ? DefaultStateFactory().MakeDefaultState(Guid())
+                                                : LoadLocalState());
+    } catch (const std::exception& failure) {
+        return Fail(failure);
     }
+    OnUserStateLoaded(nullptr, stored);
+}
+
+UserProfile TaskInitSharedLogic::LoadLocalState() const {
+    return LoadSavedState(StorageInitializer::RequireStorage());
 }
 
 void TaskInitSharedLogic::SendInitRequest() {
     Request request;
     request.InitRequest.emplace();
-    const auto onUserStateLoaded = [this](const Response&, const DataCollection& reply) {
-        FinishWith([&] { return LoadServerState(reply); });
-    };
-    _requestQueue->SendRequest("InitRequest", std::move(request), onUserStateLoaded);
+    _requestQueue->SendRequest(
+        "InitRequest", std::move(request),
+        [this](const Response& response, const DataCollection& reply) { OnUserStateLoaded(&response, reply); });
+}
+
+void TaskInitSharedLogic::OnUserStateLoaded(const Response* response, const DataCollection& dataCollection) {
+    try {
+        const std::shared_ptr<SharedLogicCore> core =
+            response ? LoadServerState(dataCollection) : MakeLocalCore(dataCollection.Data, *_defs);
+        ContainerHolder::Container().RegisterInstance<ISharedLogic>(core);
+    } catch (const std::exception& failure) {
+        return Fail(failure);
+    }
+    Complete();
 }
 
 std::shared_ptr<SharedLogicCore> TaskInitSharedLogic::LoadServerState(const DataCollection& reply) const {
@@ -45,18 +68,6 @@ std::shared_ptr<SharedLogicCore> TaskInitSharedLogic::LoadServerState(const Data
     // What was played while the server was away is in the log only, and new commands must be numbered after it.
     if (_config->EnableOfflineSharedLogic) CommandProcessor::ApplyCommandsFromLogToState(*core);
     return core;
-}
-
-void TaskInitSharedLogic::FinishWith(const std::function<std::shared_ptr<SharedLogicCore>()>& load) {
-    try {
-        const std::shared_ptr<SharedLogicCore> core = load();
-        Container& container = ContainerHolder::Container();
-        container.RegisterInstance<ISharedLogic>(core);
-        core->RegisterModulesInContainer(container);
-    } catch (const std::exception& failure) {
-        return Fail(failure);
-    }
-    Complete();
 }
 
 }  // namespace ironwake

@@ -7,6 +7,9 @@
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/client/definitions_container.h"
 #include "shared_logic/client/engine_prefs.h"
+#include "shared_logic/core/shared_logic_default.h"
+#include "shared_logic/modules/ironwake_settings_module.h"
+#include "shared_logic/modules/module_list.h"
 
 namespace ironwake::Wiring {
 
@@ -18,8 +21,10 @@ void RegisterFoundation(Container& container) {
     RegisterSceneService<GameSettings>(container);
 }
 
-// The modules have come with the player's state.
+// The rules have come with the player's state. Their modules are asked of whichever rules are in force.
 void RegisterRules(Container& container) {
+    RegisterModulesInContainer(container, GameModules());
+    container.RegisterAlias<SettingsModuleBase, IronwakeSettingsModule>();
     RegisterSceneService<CommandProcessor>(container);
     container.Require<CommandProcessor>().OnSaveFailed.Add(SaveTrouble::ShowSaveFailure);
     // With a server, the link reports it.

@@ -24,7 +24,7 @@ void RegisterScreens(Container& container) {
     RegisterEngineScriptableObject<PremiumPackIcons>(container);
     RegisterEngineScriptableObject<InventoryRarityColors>(container);
     RegisterEngineScriptableObject<InventorySlotIcons>(container);
-    RegisterEngineSingleton<PurchaseHelper>(container);
+    RegisterSceneService<PurchaseHelper>(container);
 }
 
 void StartScreens(Container& container) {

@@ -76,12 +76,6 @@ void SharedLogicDefault::LoadModule(const Module& module) {
     }
 }
 
-void SharedLogicDefault::RegisterModulesInContainer(ironwake::Container& clientContainer) {
-    for (const ModuleType& type : _moduleTypes) {
-        clientContainer.RegisterCustom(type.Id, [this, id = type.Id] { return _container.Resolve(id); });
-    }
-}
-
 void SharedLogicDefault::SetCommandTimestamp(DateTime time) {
     if (!time.IsInRange()) throw std::out_of_range(fmt::format("{} ticks are no date", time.Ticks));
     _commandTimestamp = time;
@@ -182,6 +176,14 @@ std::string SharedLogicDefault::CommandsInJson(std::span<const Command> commands
         lines.push_back(fmt::format("\"{}\" : {}", type.FullName(), arguments.Dump()));
     }
     return fmt::format("{{\r\n{}\r\n}}", fmt::join(lines, ",\r\n"));
+}
+
+void RegisterModulesInContainer(Container& clientContainer, std::span<const ModuleType> modules) {
+    for (const ModuleType& type : modules) {
+        clientContainer.RegisterCustom(type.Id, [&clientContainer, id = type.Id] {
+            return clientContainer.Require<ISharedLogic>().Container().Resolve(id);
+        });
+    }
 }
 
 }  // namespace ironwake

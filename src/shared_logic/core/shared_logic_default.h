@@ -29,9 +29,6 @@ public:
 
     const Definitions& Defs() const { return *_defs; }
 
-    // Lets another container hand out this core's modules, for as long as the core lives.
-    void RegisterModulesInContainer(ironwake::Container& clientContainer);
-
     std::optional<CommandResult> Execute(const Command& command) override;
     void ApplyCommands(std::span<const Command> commands) override;
     Event<>& OnExecuteScheduled() override { return _onExecuteScheduled; }
@@ -89,5 +86,9 @@ private:
     ironwake::Container _container;
     std::vector<Module> _modules;
 };
+
+// Lets the game's container hand out each of these modules. At every resolve it asks the core that the container then
+// holds as `ISharedLogic`, so that nobody is handed a module of rules that have been replaced.
+void RegisterModulesInContainer(Container& clientContainer, std::span<const ModuleType> modules);
 
 }  // namespace ironwake

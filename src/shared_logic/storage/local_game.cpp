@@ -8,16 +8,30 @@
 
 namespace ironwake {
 
-std::shared_ptr<SharedLogicCore> LoadLocalGame(IStorage& storage, const Definitions& defs) {
+namespace {
+
+template <class Load>
+auto ReportedAsSaveTrouble(const Load& load) {
     try {
-        if (const std::optional<Bytes> saved = storage.UserProfile()) {
-            return std::make_shared<SharedLogicCore>(Serializer::Deserialize<UserProfile>(*saved), defs);
-        }
+        return load();
     } catch (const std::exception& error) {
         throw StorageError(
             fmt::format("The saved game cannot be loaded, and has been left as it is. {}", error.what()));
     }
-    return std::make_shared<SharedLogicCore>(DefaultStateFactory().MakeDefaultState(Guid()), defs);
+}
+
+}  // namespace
+
+UserProfile LoadSavedState(IStorage& storage) {
+    return ReportedAsSaveTrouble([&] {
+        const std::optional<Bytes> saved = storage.UserProfile();
+        return saved ? Serializer::Deserialize<UserProfile>(*saved) : DefaultStateFactory().MakeDefaultState(Guid());
+    });
+}
+
+std::shared_ptr<SharedLogicCore> MakeLocalCore(ByteSpan state, const Definitions& defs) {
+    return ReportedAsSaveTrouble(
+        [&] { return std::make_shared<SharedLogicCore>(Serializer::Deserialize<UserProfile>(state), defs); });
 }
 
 }  // namespace ironwake

@@ -2,14 +2,22 @@
 
 #include <memory>
 
+#include "base/bytes.h"
+#include "serialization/layouts/user_profile.h"
+
 namespace ironwake {
 
 class Definitions;
 class IStorage;
 class SharedLogicCore;
 
-// The rules over the saved game, or over a new player's state when nothing is saved. A save that cannot be read or
-// decoded throws a StorageError that can be shown to the player: a new game would soon overwrite it.
-std::shared_ptr<SharedLogicCore> LoadLocalGame(IStorage& storage, const Definitions& defs);
+// Start-up without a server. A save that cannot be read or decoded throws a StorageError that can be shown to the
+// player: a new game would soon overwrite it.
+
+// The saved state, or a new player's, with the empty id, when the storage holds none that it trusts.
+UserProfile LoadSavedState(IStorage& storage);
+
+// The rules over the bytes of a state that was saved, or made for a new player.
+std::shared_ptr<SharedLogicCore> MakeLocalCore(ByteSpan state, const Definitions& defs);
 
 }  // namespace ironwake
