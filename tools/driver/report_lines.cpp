@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -22,6 +23,12 @@ double ResidentMegabytes() {
     return residentPages * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
+// What the allocator has handed out and not had back, which the resident size hides behind its free pages.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double Rounded(double value) {
     return std::round(value * 100) / 100;
 }
@@ -39,6 +46,7 @@ void PrintStats(Driver& driver, const ScriptArguments&) {
     stats["frames_over_33ms"] = driver.FramesLongerThan(1000.0 / App().TargetFrameRate);
     stats["objects"] = Global<World>().ObjectCount();
     stats["rss_mb"] = Rounded(ResidentMegabytes());
+    stats["heap_mb"] = Rounded(HeapMegabytes());
     stats["errors"] = driver.Errors().size();
     if (ISharedLogic* rules = LazyDependency<ISharedLogic>().Get()) stats["state_hash"] = rules->GetStateControlHash();
     driver.Output() << stats.Dump() << std::endl;

@@ -1,9 +1,11 @@
 #include "engine/assets/resources.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "base/files.h"
 #include "serialization/json.h"
@@ -23,7 +25,26 @@ bool StaysInside(std::string_view name) {
     return !name.starts_with('/') && name.find("..") == std::string_view::npos;
 }
 
+struct CacheList {
+    std::vector<size_t (*)()> ReleaseUnused;
+};
+
 }  // namespace
+
+void detail::TrackCache(size_t (*releaseUnused)()) {
+    Global<CacheList>().ReleaseUnused.push_back(releaseUnused);
+}
+
+// An asset may hold others, as a model holds its meshes, so this goes on until a round frees nothing. The memory
+// goes back to the system, or a long game would keep the most that two sea areas' scenery ever needed.
+void ReleaseUnused() {
+    size_t released = 1;
+    while (released > 0) {
+        released = 0;
+        for (const auto release : Global<CacheList>().ReleaseUnused) released += release();
+    }
+    malloc_trim(0);
+}
 
 void AddFolder(std::string folder) {
     std::vector<std::string>& folders = Global<SearchPath>().Folders;

@@ -42,10 +42,27 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 template <class T>
 std::shared_ptr<T> ReadDataAsset(const std::string& path);
 
+namespace detail {
+void TrackCache(size_t (*releaseUnused)());
+}  // namespace detail
+
 template <class T>
 struct Cache {
+    Cache() { detail::TrackCache(&ReleaseUnused); }
+
+    // Forgets the assets that only this cache holds.
+    static size_t ReleaseUnused() {
+        Cache* cache = ExistingGlobal<Cache>();
+        if (!cache) return 0;
+        return std::erase_if(cache->Loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+
     std::map<std::string, std::shared_ptr<T>, std::less<>> Loaded;
 };
+
+// Frees every loaded asset that nothing outside the caches holds any more, such as the models of scenery that has
+// been unloaded. Whatever needs one again reads it afresh.
+void ReleaseUnused();
 
 // The asset at a path, read once and then shared, or null. T either reads itself, with a
 // `static std::shared_ptr<T> Load(const std::string& path)`, or is a data asset: a field list read from JSON.

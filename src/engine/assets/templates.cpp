@@ -218,6 +218,17 @@ Ref<SceneObject> RequireTemplate(std::string_view path) {
     return root;
 }
 
+void ReleaseTemplate(std::string_view path) {
+    TemplateCache& cache = Global<TemplateCache>();
+    if (const auto description = cache.Descriptions.find(path); description != cache.Descriptions.end()) {
+        cache.Descriptions.erase(description);
+    }
+    const auto root = cache.Roots.find(path);
+    if (root == cache.Roots.end()) return;
+    if (root->second) root->second->DestroyImmediate();
+    cache.Roots.erase(root);
+}
+
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent) {
     SceneObject& copy = CopyAsleep(*original, parent);
     Global<World>().Reveal({&copy});

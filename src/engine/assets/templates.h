@@ -17,6 +17,9 @@ inline constexpr std::string_view kCopySuffix = "(Clone)";
 Ref<SceneObject> LoadTemplate(std::string_view path);
 Ref<SceneObject> RequireTemplate(std::string_view path);
 
+// Destroys a loaded template, for one that will rarely be needed again; the next load builds it afresh.
+void ReleaseTemplate(std::string_view path);
+
 // The component on a template's root; empty when either is missing.
 template <class T>
 Ref<T> LoadTemplate(std::string_view path) {

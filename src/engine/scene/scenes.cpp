@@ -54,6 +54,7 @@ void Activate(const Request& request, const SceneObject& contents) {
 bool Advance(const Request& request) {
     if (!request.Mode) {
         UnloadWhere([&](const Scene& scene) { return scene.Name == request.Name; });
+        ReleaseTemplate("Scenes/" + request.Name);
         return true;
     }
     const Ref<SceneObject> contents = RequireTemplate("Scenes/" + request.Name);

@@ -25,6 +25,7 @@ struct SceneOperation {
 namespace Scenes {
 
 std::shared_ptr<SceneOperation> Load(std::string name, LoadMode mode = LoadMode::Single);
+// Also forgets the scene's template, which the next load reads afresh.
 std::shared_ptr<SceneOperation> Unload(std::string name);
 bool IsLoaded(std::string_view name);
 

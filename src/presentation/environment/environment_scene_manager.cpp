@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/component_type.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
 
 namespace ironwake {
@@ -42,6 +43,14 @@ Routine EnvironmentSceneManager::ChangeSceneAsync(std::string nameScene) {
     }
     if (isLeaving) Scenes::Unload(_environmentScenes[currentId]);
     load->AllowActivation = true;
+    if (isLeaving) StartRoutine(ReleaseLeftWaters(load));
+}
+
+// Once the new waters have started and taken over the sky, nothing holds the old ones' models any more.
+Routine EnvironmentSceneManager::ReleaseLeftWaters(std::shared_ptr<SceneOperation> load) {
+    while (!load->IsDone) co_await NextFrame();
+    co_await NextFrame();
+    Resources::ReleaseUnused();
 }
 
 int EnvironmentSceneManager::IdOf(const std::string& nameScene) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/scene/component.h"
 
 namespace ironwake {
+
+struct SceneOperation;
 
 // The curtain that bears a sea area's name while the waters change behind it.
 class INewLocationFader {
@@ -31,6 +34,7 @@ public:
 
 private:
     Routine ChangeSceneAsync(std::string nameScene);
+    Routine ReleaseLeftWaters(std::shared_ptr<SceneOperation> load);
 
     // -1 for a scene that is no environment.
     int IdOf(const std::string& nameScene) const;

@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/render/cameras/camera.h"
+#include "engine/render/meshes/mesh.h"
 #include "foundation/resources/layers_and_tags.h"
 #include "presentation/environment/base_environment_generator.h"
 #include "presentation/environment/environment_scene_manager.h"
@@ -75,6 +76,19 @@ TEST_F(EnvironmentInBattle, EachBringsItsSkyAndIsletsThatStopShotsAndShips) {
         EXPECT_EQ(hit->Object->GetComponent<DamageObstacle>()->SurfaceType, surface);
         EXPECT_FALSE(Navigation::SamplePosition({91, 0, 91}, 2));
     }
+}
+
+// The other test sails back to waters that were freed, and finds them whole.
+TEST_F(EnvironmentInBattle, TheWatersLeftBehindAreFreed) {
+    RunFor(0.5);
+    const std::weak_ptr<Mesh> islet = Resources::Load<Mesh>("Models/Environments/JapanEnvironment#Obstacles/Obstacle0");
+    const std::weak_ptr<Mesh> sky = Resources::Load<Mesh>("Models/Environments/JapanSky");
+    ASSERT_FALSE(islet.expired());
+
+    Get<IBattleEnvironment>().ChangeEnvironmentScene(kArtic);
+    RunFor(0.5);
+    EXPECT_TRUE(islet.expired());
+    EXPECT_TRUE(sky.expired());
 }
 
 }  // namespace
