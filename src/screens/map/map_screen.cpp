@@ -26,6 +26,7 @@
 #include "shared_logic/modules/map_module.h"
 #include "shared_logic/modules/money_module.h"
 #include "ui/generic_dialog.h"
+#include "ui/hud/wave_info_ui.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/ui_manager.h"
 
@@ -145,10 +146,7 @@ void MapScreen::SetLockLevelFader() {
 }
 
 void MapScreen::SetWaveTxt() {
-    const int32_t wave = _mapModule->GetAllComplitedWavesInGenerate() + 1;
-    const char* key = _mapModule->IsReachedPoint() ? "Map/CaptureLabel" : "Map/LeftWay";
-    // The remaining waves count the one under way, so the leg ends one short of their sum.
-    _waveInfoTxt->SetText(GetValue(key, wave, wave + _mapModule->GetRemainWave() - 1));
+    _waveInfoTxt->SetText(VoyageText(*_mapModule));
 }
 
 void MapScreen::SetMapLevelInfo() {

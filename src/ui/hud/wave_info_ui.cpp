@@ -1,5 +1,7 @@
 #include "ui/hud/wave_info_ui.h"
 
+#include <algorithm>
+
 #include "battle/flow/enemy_waves_manager.h"
 #include "battle/stage/curves_list.h"
 #include "engine/assets/component_type.h"
@@ -57,11 +59,15 @@ void WaveInfoUi::SetPacksInfo() {
     SetWaveTxt();
 }
 
-void WaveInfoUi::SetWaveTxt() {
-    const char* key = _mapModule->IsReachedPoint() ? "Map/CaptureLabel" : "Map/LeftWay";
-    const int wave = _mapModule->GetAllComplitedWavesInGenerate() + 1;
+std::string VoyageText(const MapModule& map) {
+    const char* key = map.IsReachedPoint() ? "Map/CaptureLabel" : "Map/LeftWay";
+    const int32_t wave = map.GetAllComplitedWavesInGenerate() + 1;
     // The remaining waves count the one under way, so the leg ends one short of their sum.
-    _mapStatusLabel->SetText(LocalizedString::GetValue(key, wave, wave + _mapModule->GetRemainWave() - 1));
+    return LocalizedString::GetValue(key, wave, wave + std::max(map.GetRemainWave() - 1, 0));
+}
+
+void WaveInfoUi::SetWaveTxt() {
+    _mapStatusLabel->SetText(VoyageText(*_mapModule));
 }
 
 void WaveInfoUi::ShowBossInfo(const std::string&, int rank) {

@@ -111,6 +111,13 @@ TEST_F(WorldMap, TeleportCostsGemsCapturesAndNamesNewWaters) {
             expect ChartLevel "3 / 5")");
     EXPECT_EQ(Hard(), gems - kTeleportPrice);
     EXPECT_EQ(Map().GetCaptureLevelPoint("map_point_5"), 1);
+
+    // Home is at the top level, where the waves go on without end.
+    Give({.Hard = kTeleportPrice});
+    SharedLogicCommand::MapModule::TeleportInPoint("map_point_0");
+    Play("wait 3");
+    const int32_t wave = Map().GetAllComplitedWavesInGenerate() + 1;
+    Play(fmt::format("expect Way \"Capturing: wave {0} of {0}\"", wave));
 }
 
 TEST_F(WorldMap, BuildingNeedsAMineAndAPortMakesTheTeleportFree) {
