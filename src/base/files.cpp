@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
     }
 
     std::string contents;
+    // Grown block by block, a large file would take up to twice its size for a moment.
+    if (struct stat status; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        contents.reserve(static_cast<size_t>(status.st_size));
+    }
     char block[1 << 16];
     while (const size_t size = std::fread(block, 1, sizeof block, file.get())) contents.append(block, size);
     if (std::ferror(file.get())) throw LastError("Cannot read " + path);

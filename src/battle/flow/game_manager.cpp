@@ -5,6 +5,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/battle_ui.h"
 #include "engine/assets/component_type.h"
+#include "engine/assets/resources.h"
 #include "engine/platform/application.h"
 #include "engine/scene/time.h"
 #include "foundation/di/initable_behaviour.h"
@@ -107,6 +108,8 @@ void GameManager::OnMutationChoosed(const std::string& mutationId) {
     SharedLogicCommand::GenerationModule::StartGeneration();
     _ui->HideLoadingScreen(kLoadingScreenLingers);
     ForgetOwedMutation();
+    // Behind the loading screen: what the last generation's battle and dialogs loaded and nothing holds goes.
+    Resources::ReleaseUnused();
 }
 
 // On disk before the save that ends the generation: a game killed in between finds the generation still on.

@@ -35,8 +35,8 @@ void detail::TrackCache(size_t (*releaseUnused)()) {
     Global<CacheList>().ReleaseUnused.push_back(releaseUnused);
 }
 
-// An asset may hold others, as a model holds its meshes, so this goes on until a round frees nothing. The memory
-// goes back to the system, or a long game would keep the most that two sea areas' scenery ever needed.
+// An asset may hold others, as a model holds its meshes, so this goes on until a round frees nothing. Without the
+// trim, a long game would keep the most memory that it ever needed at once, such as two sea areas' scenery.
 void ReleaseUnused() {
     size_t released = 1;
     while (released > 0) {

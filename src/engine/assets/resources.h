@@ -60,8 +60,8 @@ struct Cache {
     std::map<std::string, std::shared_ptr<T>, std::less<>> Loaded;
 };
 
-// Frees every loaded asset that nothing outside the caches holds any more, such as the models of scenery that has
-// been unloaded. Whatever needs one again reads it afresh.
+// Frees every loaded asset that nothing outside the caches holds any more, and gives the memory back to the system.
+// Whatever needs one again reads it afresh, so call it where a moment's work is hidden: behind a curtain.
 void ReleaseUnused();
 
 // The asset at a path, read once and then shared, or null. T either reads itself, with a
