@@ -108,7 +108,13 @@ void GameManager::OnMutationChoosed(const std::string& mutationId) {
     SharedLogicCommand::GenerationModule::StartGeneration();
     _ui->HideLoadingScreen(kLoadingScreenLingers);
     ForgetOwedMutation();
-    // Behind the loading screen: what the last generation's battle and dialogs loaded and nothing holds goes.
+    StartRoutine(ReleaseLastGeneration());
+}
+
+// Behind the loading screen, once the dialogs that closed have gone at the end of the frame: what the last
+// generation's battle and dialogs loaded and nothing holds any more.
+Routine GameManager::ReleaseLastGeneration() {
+    co_await NextFrame();
     Resources::ReleaseUnused();
 }
 

@@ -37,6 +37,7 @@ private:
     void OnPlayerShipDestroyed();
     void OpenChooseMutationDialog();
     void OnMutationChoosed(const std::string& mutationId);
+    Routine ReleaseLastGeneration();
 
     void OweMutation();
     bool IsMutationOwed() const;

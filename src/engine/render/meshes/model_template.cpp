@@ -32,7 +32,8 @@ Json Describe(const ModelNode& node, const std::string& address) {
 
 Json DescribeModel(const std::string& path) {
     Json root = Json::Object();
-    for (const ModelNode& node : Resources::Require<Model>(path)->Root.Children) {
+    const std::shared_ptr<Model> model = Resources::Require<Model>(path);
+    for (const ModelNode& node : model->Root.Children) {
         root["children"][node.Name] = Describe(node, path + "#" + node.Name);
     }
     return root;
