@@ -22,7 +22,7 @@ REGISTER_COMPONENT(ShipsStoreDialog);
 void ShipsStoreWidget::Initialize(const ShipsStoreDef& def) {
     _def = def;
     Object().Name = def.Id;
-    ShowShipPicture(Picture(), def.Id);
+    ShowShipThumbnail(Picture(), def.Id);
     UpdateState();
 }
 

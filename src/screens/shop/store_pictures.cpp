@@ -17,6 +17,10 @@ void ShowShipPicture(Image& image, const std::string& shipId) {
     ShowPicture(image, "Prefabs/Ships/" + shipId + "/Preview");
 }
 
+void ShowShipThumbnail(Image& image, const std::string& shipId) {
+    ShowPicture(image, "Prefabs/Ships/" + shipId + "/Thumbnail");
+}
+
 void ShowCaptainPortrait(Image& image, const std::string& captainId) {
     ShowPicture(image, "Textures/Captains/" + captainId);
 }

@@ -8,6 +8,8 @@ namespace ironwake {
 class Image;
 
 void ShowShipPicture(Image& image, const std::string& shipId);
+// The same picture, small enough for a row of the shipyard.
+void ShowShipThumbnail(Image& image, const std::string& shipId);
 void ShowCaptainPortrait(Image& image, const std::string& captainId);
 
 }  // namespace ironwake

@@ -6,7 +6,7 @@ from modelling.preview import save_image
 
 from .enemies import ENEMY_SHIPS
 from .player import PLAYER_SHIPS, RARITIES
-from .portrait import store_picture
+from .portrait import store_picture, store_thumbnail
 
 TRIANGLE_BUDGET = 6000
 
@@ -15,7 +15,9 @@ def build(assets):
     for design in PLAYER_SHIPS:
         variants = [design(rarity) for rarity in RARITIES]
         _write_ship(assets, design.__name__, variants)
-        save_image(store_picture(variants[0]), assets / "Prefabs/Ships" / design.__name__ / "Preview")
+        picture = store_picture(variants[0])
+        save_image(picture, assets / "Prefabs/Ships" / design.__name__ / "Preview")
+        save_image(store_thumbnail(picture), assets / "Prefabs/Ships" / design.__name__ / "Thumbnail")
     for design in ENEMY_SHIPS:
         _write_ship(assets, design.__name__, [design()])
 

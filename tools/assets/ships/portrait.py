@@ -12,6 +12,7 @@ from weapons import guns
 from .hull import STATIONS
 
 SIZE = (1024, 576)
+THUMBNAIL_SIZE = (384, 216)
 VIEW = (1, 0.34, 0.6)
 LIGHT = Light(towards_sun=(0.8, 0.62, 0.05))
 LOADOUT = {"PrimarySlot": guns.machinegun, "HeavySlot": guns.turret, "PrimaryAutoSlot": guns.rocket_rack,
@@ -29,6 +30,11 @@ def store_picture(ship):
     afloat = _cut_at_waterline(armed(ship))
     camera = framing(afloat, VIEW, SIZE[0] / SIZE[1], fill=0.58 + ship.hull.length * 0.022)
     return Image.alpha_composite(_sea(ship.hull, camera), render(afloat, camera, SIZE, LIGHT, oversampling=3))
+
+
+def store_thumbnail(picture):
+    """The picture at the size of a shipyard row, so that opening the shipyard decodes one large picture, not all."""
+    return picture.resize(THUMBNAIL_SIZE, Image.LANCZOS)
 
 
 def _cut_at_waterline(mesh):
