@@ -30,7 +30,7 @@ void CaptainsStoreWidget::Initialize(const CaptainsDef& def, PressAction onWidge
     _def = def;
     _onWidgetPressedAction = std::move(onWidgetPressedAction);
     Object().Name = def.Id;
-    ShowCaptainPortrait(Picture(), def.Id);
+    ShowCaptainThumbnail(Picture(), def.Id);
     UpdateState();
 }
 

@@ -25,4 +25,8 @@ void ShowCaptainPortrait(Image& image, const std::string& captainId) {
     ShowPicture(image, "Textures/Captains/" + captainId);
 }
 
+void ShowCaptainThumbnail(Image& image, const std::string& captainId) {
+    ShowPicture(image, "Textures/Captains/Thumbnails/" + captainId);
+}
+
 }  // namespace ironwake

@@ -11,5 +11,7 @@ void ShowShipPicture(Image& image, const std::string& shipId);
 // The same picture, small enough for a row of the shipyard.
 void ShowShipThumbnail(Image& image, const std::string& shipId);
 void ShowCaptainPortrait(Image& image, const std::string& captainId);
+// The same portrait, small enough for a row of the captains' screen.
+void ShowCaptainThumbnail(Image& image, const std::string& captainId);
 
 }  // namespace ironwake
