@@ -34,7 +34,8 @@ void TaskPrewarmCaches::Run() {
     Caches::Weapons().Load();
     Caches::Chests().Load();
     Caches::Audio().Load();
-    // The sea chart, by far the largest picture of the interface, is decoded on another thread meanwhile.
+    // The sea chart, by far the largest picture of the interface, is found here and sent to the graphics card before
+    // the loading screen goes.
     LoadTemplate("Screens/MapScreen");
     Complete();
 }

@@ -3,6 +3,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gpu/graphics_device.h"
+#include "engine/render/gpu/png_file.h"
 #include "support/canvas_test.h"
 #include "support/color_matchers.h"
 
@@ -119,6 +120,20 @@ TEST_F(CanvasDrawing, APictureWithATextureOfItsOwnKeepsItWhenTheAtlasIsClearedUn
     atlas.Clear();
     atlas.FinishFrame();
     EXPECT_NE(atlas.Place(ship, 1).Page, own) << "no longer drawn, then read afresh";
+}
+
+TEST_F(CanvasDrawing, PicturesDecodedSideBySideAreEachTheirOwn) {
+    Draw();
+    ASSERT_TRUE(Global<Window>().IsOpen()) << "without a window nothing is decoded ahead";
+    std::vector<std::string> files;
+    for (const std::string& path : Resources::List("Sprites", ".png"))
+        files.push_back(*Resources::Locate(path + ".png"));
+    ASSERT_GT(files.size(), 20U);
+    for (const std::string& file : files) PngFile::DecodeAhead(file, PngFile::Alpha::Premultiplied);
+    for (const std::string& file : files) {
+        const Bitmap ahead = PngFile::Decode(file, PngFile::Alpha::Premultiplied);
+        EXPECT_EQ(ahead.Bytes, PngFile::Decode(file, PngFile::Alpha::Premultiplied).Bytes) << file;
+    }
 }
 
 TEST_F(CanvasDrawing, AMissingSpriteIsAnErrorThatNamesItAndItsObject) {

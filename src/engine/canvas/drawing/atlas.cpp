@@ -98,6 +98,14 @@ const AtlasRegion& Atlas::Place(const std::shared_ptr<Sprite>& sprite, float sca
     return region = {std::make_shared<Texture>(std::move(pixels)), {Vec2(0), Vec2(1)}, {}};
 }
 
+void Atlas::ReadAhead(const std::shared_ptr<Sprite>& sprite) const {
+    const auto isPacked = [&sprite](const auto& placed) {
+        const auto found = placed.lower_bound({sprite, 0});
+        return found != placed.end() && found->first.first == sprite;
+    };
+    if (!isPacked(_sprites) && !isPacked(_unsharedBeforeClear) && !_readThisFrame.contains(sprite)) sprite->ReadAhead();
+}
+
 const Bitmap& Atlas::ReadPixels(const std::shared_ptr<Sprite>& sprite) {
     const auto [entry, isNew] = _readThisFrame.try_emplace(sprite);
     if (isNew) entry->second = sprite->ReadPixels();

@@ -30,6 +30,8 @@ public:
     const AtlasRegion& White() const { return _white; }
     // `scale` is how many screen pixels one of the sprite's pixels covers.
     const AtlasRegion& Place(const std::shared_ptr<Sprite>& sprite, float scale);
+    // Has a sprite that is not packed at any size decoded on another thread, ready for its first Place.
+    void ReadAhead(const std::shared_ptr<Sprite>& sprite) const;
     // In pixels, as for Font::Rasterize.
     const AtlasRegion& Place(const Glyph& glyph, float size, float shift, float outline);
 

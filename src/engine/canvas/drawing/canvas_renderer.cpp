@@ -25,20 +25,34 @@ void CanvasRenderer::Prepare(std::span<const ShownObject> shown) {
     _batchedItems = _items;
 }
 
-bool CanvasRenderer::Paint(std::span<const ShownObject> shown) {
-    bool hasRepainted = false;
-    _items.clear();
-    for (const auto& [frame, state, place, depth] : shown) {
-        if (state.Tint.A <= 0 || state.Clip.IsEmpty()) continue;
-        const PaintContext context{
-            {place.AxisX, place.AxisY, place.Origin + state.Nudge}, state.Clip, state.Tint, state.CanvasScale};
-        for (const Ref<Widget>& widget : frame->Widgets()) {
-            Graphic* graphic = widget && widget->IsEnabled() ? widget->AsGraphic() : nullptr;
-            if (!graphic) continue;
-            graphic->Guarded([&] { hasRepainted |= graphic->Repaint(context, _atlas); });
-            _items.push_back({&graphic->Painted(), graphic->GetMaterial()});
+namespace {
+
+void ForEachShownGraphic(std::span<const ShownObject> shown, const auto& visit) {
+    for (const ShownObject& object : shown) {
+        if (object.State.Tint.A <= 0 || object.State.Clip.IsEmpty()) continue;
+        for (const Ref<Widget>& widget : object.Frame->Widgets()) {
+            if (Graphic* graphic = widget && widget->IsEnabled() ? widget->AsGraphic() : nullptr)
+                visit(object, *graphic);
         }
     }
+}
+
+}  // namespace
+
+bool CanvasRenderer::Paint(std::span<const ShownObject> shown) {
+    // A screen opened for the first time brings dozens of new pictures: they are decoded side by side.
+    ForEachShownGraphic(
+        shown, [&](const ShownObject&, Graphic& graphic) { graphic.Guarded([&] { graphic.PrepareRepaint(_atlas); }); });
+
+    bool hasRepainted = false;
+    _items.clear();
+    ForEachShownGraphic(shown, [&](const ShownObject& object, Graphic& graphic) {
+        const auto& [frame, state, place, depth] = object;
+        const PaintContext context{
+            {place.AxisX, place.AxisY, place.Origin + state.Nudge}, state.Clip, state.Tint, state.CanvasScale};
+        graphic.Guarded([&] { hasRepainted |= graphic.Repaint(context, _atlas); });
+        _items.push_back({&graphic.Painted(), graphic.GetMaterial()});
+    });
     return hasRepainted;
 }
 

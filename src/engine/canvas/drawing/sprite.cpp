@@ -64,6 +64,10 @@ Bitmap Sprite::ReadPixels() const {
     return PngFile::Decode(_file, PngFile::Alpha::Premultiplied);
 }
 
+void Sprite::ReadAhead() const {
+    PngFile::DecodeAhead(_file, PngFile::Alpha::Premultiplied);
+}
+
 void ReadField(const FieldSource& source, std::shared_ptr<Sprite>& sprite) {
     sprite = source.IsNull() ? nullptr : Sprite::Find(source.Text());
     if (sprite || source.IsNull()) return;

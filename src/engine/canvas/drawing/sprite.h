@@ -30,6 +30,8 @@ public:
 
     // Premultiplied, at full size.
     Bitmap ReadPixels() const;
+    // Lets another thread decode the pixels for the next ReadPixels.
+    void ReadAhead() const;
 
 private:
     std::string _file;

@@ -35,6 +35,10 @@ public:
     Graphic* AsGraphic() override { return this; }
     bool Catches(Vec2) const override { return RaycastTarget; }
 
+    // Before a first painting, or one after a change of picture: lets the atlas decode what it will need meanwhile.
+    void PrepareRepaint(const Atlas& atlas) const {
+        if (!_paintedFor) ReadAhead(atlas);
+    }
     // Brings the mesh up to date, and answers whether that took any painting.
     bool Repaint(PaintContext context, Atlas& atlas);
     const CanvasMesh& Painted() const { return _mesh; }
@@ -42,6 +46,8 @@ public:
 protected:
     // It must not change the game: a run that draws nothing never calls it.
     virtual void Paint(Painter& /*painter*/, const Rect& /*rect*/) {}
+    // Hands the atlas the pictures that Paint is about to use.
+    virtual void ReadAhead(const Atlas& /*atlas*/) const {}
     // For a look that depends on more than the colour and the rectangle, and that no setter announces.
     virtual bool HasChangedUnannounced() const { return false; }
     void MarkStale() { _paintedFor.reset(); }

@@ -1,6 +1,7 @@
 #include "engine/canvas/graphics/image.h"
 
 #include "engine/assets/component_type.h"
+#include "engine/canvas/drawing/atlas.h"
 
 namespace ironwake {
 
@@ -30,6 +31,10 @@ void Image::Paint(Painter& painter, const Rect& rect) {
     if (_fillAmount >= 1) return PaintWhole(painter, area);
     if (_fill == FillDirection::Clockwise || _fill == FillDirection::CounterClockwise) return PaintPie(painter, area);
     PaintBar(painter, area);
+}
+
+void Image::ReadAhead(const Atlas& atlas) const {
+    if (_sprite) atlas.ReadAhead(_sprite);
 }
 
 void Image::PaintBar(Painter& painter, Rect rect) const {

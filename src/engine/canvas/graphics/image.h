@@ -33,6 +33,7 @@ public:
 
 private:
     void Paint(Painter& painter, const Rect& rect) override;
+    void ReadAhead(const Atlas& atlas) const override;
     bool HasChangedUnannounced() const override { return _fillAmount != _paintedFillAmount; }
 
     bool HasNaturalSize() const { return _sprite && !_sprite->IsSliced() && !_isTiled; }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_type.h"
 #include "engine/assets/templates.h"
+#include "engine/canvas/drawing/atlas.h"
 #include "engine/render/particles/particle_quads.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/time.h"
@@ -52,6 +53,10 @@ void UiParticle::LateUpdate() {
 
     const bool hasParticles = _system && _system->IsAlive();
     if (std::exchange(_hadParticles, hasParticles) || hasParticles) MarkStale();
+}
+
+void UiParticle::ReadAhead(const Atlas& atlas) const {
+    if (_sprite) atlas.ReadAhead(_sprite);
 }
 
 void UiParticle::Paint(Painter& painter, const Rect&) {

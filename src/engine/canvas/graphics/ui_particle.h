@@ -31,6 +31,7 @@ private:
     void Wake() override;
     void LateUpdate() override;
     void Paint(Painter& painter, const Rect& rect) override;
+    void ReadAhead(const Atlas& atlas) const override;
 
     void Adopt(Ref<ParticleSystem> system);
 

@@ -2,9 +2,14 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "base/files.h"
 #include "base/globals.h"
@@ -19,6 +24,49 @@ using Clock = std::chrono::steady_clock;
 // rather than held for the whole game: it is decoded again when it is drawn at last.
 constexpr Clock::duration kLongestWaitUndrawn = std::chrono::seconds(10);
 
+Bitmap DecodeNow(const std::string& path, Alpha alpha);
+
+// A few threads that decode in the order asked, so that a screen full of new pictures neither waits for them one by
+// one nor starts a thread for each.
+class Decoders {
+public:
+    Decoders() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+        for (unsigned i = 0; i < count; ++i) _threads.emplace_back(std::bind_front(&Decoders::Work, this));
+    }
+
+    std::future<Bitmap> Add(const std::string& path, Alpha alpha) {
+        std::packaged_task<Bitmap()> task([path, alpha] { return DecodeNow(path, alpha); });
+        std::future<Bitmap> pixels = task.get_future();
+        {
+            const std::lock_guard lock(_mutex);
+            _tasks.push_back(std::move(task));
+        }
+        _wake.notify_one();
+        return pixels;
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        while (true) {
+            std::packaged_task<Bitmap()> task;
+            {
+                std::unique_lock lock(_mutex);
+                if (!_wake.wait(lock, stop, [this] { return !_tasks.empty(); })) return;
+                task = std::move(_tasks.front());
+                _tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::packaged_task<Bitmap()>> _tasks;
+    // Last, so that they are stopped and joined before the queue goes.
+    std::vector<std::jthread> _threads;
+};
+
 struct PictureAhead {
     std::future<Bitmap> Pixels;
     Clock::time_point Asked;
@@ -27,14 +75,9 @@ struct PictureAhead {
 struct PicturesAhead {
     std::map<std::pair<std::string, Alpha>, PictureAhead> ByPath;
 
-    // Only finished ones: dropping a future that still runs would wait for it.
     void ForgetUndrawn() {
         const Clock::time_point now = Clock::now();
-        std::erase_if(ByPath, [now](const auto& entry) {
-            const PictureAhead& picture = entry.second;
-            return now - picture.Asked > kLongestWaitUndrawn &&
-                   picture.Pixels.wait_for(Clock::duration::zero()) == std::future_status::ready;
-        });
+        std::erase_if(ByPath, [now](const auto& entry) { return now - entry.second.Asked > kLongestWaitUndrawn; });
     }
 };
 
@@ -77,7 +120,7 @@ void DecodeAhead(const std::string& path, Alpha alpha) {
     ahead.ForgetUndrawn();
     PictureAhead& picture = ahead.ByPath[{path, alpha}];
     if (picture.Pixels.valid()) return;
-    picture = {std::async(std::launch::async, DecodeNow, path, alpha), Clock::now()};
+    picture = {Global<Decoders>().Add(path, alpha), Clock::now()};
 }
 
 }  // namespace ironwake::PngFile
