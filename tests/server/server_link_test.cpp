@@ -99,6 +99,31 @@ TEST_F(ServerLink, WhatIsPlayedWhileTheServerIsDownSurvivesARestart) {
     EXPECT_FALSE(Get<NetworkState>().OfflineMode());
 }
 
+// The server has lost what it had taken from the log: it would refuse the rest, so its state holds, as it does when
+// it refuses a batch. A start that stopped on the gap would stop on it every time.
+TEST_F(ServerLink, ALogThatNoLongerFollowsTheServersStateGivesWayToIt) {
+    IsLogged = true;
+    Restart();
+    EarnForFrames(10);
+    ASSERT_TRUE(ServerCatchesUp());
+    const Bytes lost = Server.State;
+    const BigInteger lostGems = Get<MoneyModule>().Hard();
+    EarnForFrames(10);
+    ASSERT_TRUE(ServerCatchesUp());
+
+    Server.NextFault = [](const std::string&) { return Fault::DropRequest; };
+    EarnForFrames(20);
+    ASSERT_TRUE(Get<IStorage>().IsHaveAnyCommands());
+    Server.FailNext({});
+    Server.State = lost;
+    Restart();
+    EXPECT_EQ(Get<MoneyModule>().Hard(), lostGems);
+    EXPECT_FALSE(Get<IStorage>().IsHaveAnyCommands());
+    EarnForFrames(5);
+    EXPECT_TRUE(ServerCatchesUp());
+    EXPECT_THAT(Logged.Warnings, Contains(HasSubstr("does not follow the server's state")));
+}
+
 TEST_F(ServerLink, EachCriticalAnswerShowsItsBoxAndFreezesTheQueue) {
     const std::tuple<ResponseCode, std::string, bool> cases[] = {
         {ResponseCode::WRONG_CLIENT_VERSION, "ID: 42", false},

@@ -8,6 +8,7 @@
 #include "shared_logic/client/storage_initializer.h"
 #include "shared_logic/core/default_state_factory.h"
 #include "shared_logic/core/shared_logic_core.h"
+#include "shared_logic/core/shared_logic_exception.h"
 #include "shared_logic/storage/local_game.h"
 #include "shared_logic/storage/storage.h"
 
@@ -64,9 +65,23 @@ void TaskInitSharedLogic::OnUserStateLoaded(const Response* response, const Data
 }
 
 std::shared_ptr<SharedLogicCore> TaskInitSharedLogic::LoadServerState(const DataCollection& reply) const {
-    auto core = std::make_shared<SharedLogicCore>(Serializer::Deserialize<UserProfile>(reply.Data), *_defs);
+    const auto fromReply = [&] {
+        return std::make_shared<SharedLogicCore>(Serializer::Deserialize<UserProfile>(reply.Data), *_defs);
+    };
+    std::shared_ptr<SharedLogicCore> core = fromReply();
+    if (!_config->EnableOfflineSharedLogic) return core;
+
     // What was played while the server was away is in the log only, and new commands must be numbered after it.
-    if (_config->EnableOfflineSharedLogic) CommandProcessor::ApplyCommandsFromLogToState(*core);
+    try {
+        CommandProcessor::ApplyCommandsFromLogToState(*core);
+    } catch (const SharedLogicException& gap) {
+        if (gap.ExceptionType != SharedLogicExceptionType::LOST_COMMANDS) throw;
+        // The server has lost commands that the log builds on, and would refuse the rest as it refuses a state out of
+        // step. Its state holds, as it does then.
+        Log::Warning("The command log does not follow the server's state, which holds: {}", gap.what());
+        CommandProcessor::WipeCommandsLog();
+        core = fromReply();
+    }
     return core;
 }
 

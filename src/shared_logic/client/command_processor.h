@@ -77,6 +77,7 @@ public:
     static int32_t FirstCommandSerialNumber();
     static int32_t LastCommandSerialNumber();
     static void ApplyCommandsFromLogToState(ISharedLogic& tmpSharedLogic);
+    static void WipeCommandsLog();
 
 private:
     using Processing = std::function<void(const Command&)>;

@@ -205,7 +205,7 @@ void CommandProcessor::OnFailedRequest(const Response& response, const std::exce
 
 void CommandProcessor::WipeCommandsLogAndRequestsInQueue() {
     Trace("CommandProcessor: WipeCommandsLogAndRequestsInQueue()");
-    _storage->RemoveCommandsRange(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
+    WipeCommandsLog();
     if (const auto request = std::exchange(_syncRequest, nullptr)) _requestQueue->CancelRequest(*request);
 }
 
@@ -219,6 +219,11 @@ int32_t CommandProcessor::FirstCommandSerialNumber() {
 
 int32_t CommandProcessor::LastCommandSerialNumber() {
     return GlobalStorage().LastCommandSerial();
+}
+
+void CommandProcessor::WipeCommandsLog() {
+    IStorage& storage = GlobalStorage();
+    storage.RemoveCommandsRange(storage.FirstCommandSerial(), storage.LastCommandSerial());
 }
 
 void CommandProcessor::ApplyCommandsFromLogToState(ISharedLogic& tmpSharedLogic) {
