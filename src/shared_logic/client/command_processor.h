@@ -77,6 +77,7 @@ public:
     static int32_t FirstCommandSerialNumber();
     static int32_t LastCommandSerialNumber();
     static void ApplyCommandsFromLogToState(ISharedLogic& tmpSharedLogic);
+    // Empties the log of the global container's storage.
     static void WipeCommandsLog();
 
 private:

@@ -205,7 +205,7 @@ void CommandProcessor::OnFailedRequest(const Response& response, const std::exce
 
 void CommandProcessor::WipeCommandsLogAndRequestsInQueue() {
     Trace("CommandProcessor: WipeCommandsLogAndRequestsInQueue()");
-    WipeCommandsLog();
+    _storage->RemoveCommandsRange(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
     if (const auto request = std::exchange(_syncRequest, nullptr)) _requestQueue->CancelRequest(*request);
 }
 
