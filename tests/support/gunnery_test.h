@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/damage/damageable_torpedo.h"
 #include "battle/flow/enemy_state.h"
 #include "battle/ships/ship_constructor.h"
 #include "battle/ships/ship_factory.h"
@@ -8,6 +9,7 @@
 #include "battle/stage/battle_effects.h"
 #include "battle/weapons/weapon.h"
 #include "battle/weapons/weapon_controller.h"
+#include "engine/assets/templates.h"
 #include "engine/scene/time.h"
 #include "shared_logic/definitions/definitions.h"
 #include "support/battle_test.h"
@@ -99,6 +101,18 @@ protected:
         def.Id = "turret_1";
         ShipConstructor::EquipWeaponOnWeaponSlot(ship, def, *ship.ShipView->PrimarySlotsTf.at(0), damage, 0);
         return *ship.Model.WeaponControllerList[0];
+    }
+
+    // An enemy torpedo that strikes for 7, as the waves launch them.
+    static Ref<DamageableTorpedo> LaunchTorpedo(Vec3 offset, float speedKoeff) {
+        const Ref<DamageableTorpedo> torpedo = Instantiate(LoadTemplate<DamageableTorpedo>("Prefabs/EnemyTorpedo"),
+                                                           Flat(Player().Object().Position() + offset), Quat());
+        const HitInfo hit(EffectType::Torpedo, 7, DamageDealerType::Ship);
+        torpedo->Initialize(Player(), hit, {.SpeedKoeff = speedKoeff});
+        torpedo->TeamId = kEnemyTeam;
+        torpedo->SetHealthInfo({.Health = 10}, true);
+        Waves().EnemiesDamageableList.Add(torpedo);
+        return torpedo;
     }
 
     static double Loss(const Damagable& entity) { return entity.GetMaxHealth() - entity.Health; }

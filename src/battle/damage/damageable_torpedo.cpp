@@ -46,9 +46,9 @@ bool DamageableTorpedo::RunIntoHull() {
     return true;
 }
 
-// The target takes the blow even when another hull was in the way.
+// The target takes the blow even when another hull was in the way. The blow carries no position, so that the
+// struck ship shows no explosion of its own: the torpedo's, as it dies, is the one seen and heard.
 void DamageableTorpedo::Explode() {
-    _hitInfo.Position = Object().Position();
     if (_target) _target->ApplyHit(_hitInfo);
     SetHealth(0);
 }

@@ -47,4 +47,8 @@ Vec3 BaseRail::GetClosestPointOnSegment(Vec3 linePoint1, Vec3 lineVec1, Vec3 lin
     return linePoint1 + lineVec1 * std::clamp(along, -length / 2, length / 2);
 }
 
+float ViewRail::GetMidPointOffset() const {
+    return (RailStart().LocalPosition().z + RailEnd().LocalPosition().z) / 2;
+}
+
 }  // namespace ironwake

@@ -35,6 +35,10 @@ private:
 class AimRail final : public BaseRail {};
 
 // Where the effects of a ship's appearance run.
-class ViewRail final : public BaseRail {};
+class ViewRail final : public BaseRail {
+public:
+    // How far forward of its own origin the rail's middle lies: a length along the hull, wherever the ship is.
+    float GetMidPointOffset() const;
+};
 
 }  // namespace ironwake

@@ -1,7 +1,5 @@
 #include "ui/hud/wave_info_ui.h"
 
-#include <algorithm>
-
 #include "battle/flow/enemy_waves_manager.h"
 #include "battle/stage/curves_list.h"
 #include "engine/assets/component_type.h"
@@ -61,9 +59,9 @@ void WaveInfoUi::SetPacksInfo() {
 
 std::string VoyageText(const MapModule& map) {
     const char* key = map.IsReachedPoint() ? "Map/CaptureLabel" : "Map/LeftWay";
-    const int32_t wave = map.GetAllComplitedWavesInGenerate() + 1;
-    // The remaining waves count the one under way, so the leg ends one short of their sum.
-    return LocalizedString::GetValue(key, wave, wave + std::max(map.GetRemainWave() - 1, 0));
+    // The remaining waves count the one under way.
+    const int32_t completed = map.GetAllComplitedWavesInGenerate();
+    return LocalizedString::GetValue(key, completed + 1, completed + map.GetRemainWave() + 1);
 }
 
 void WaveInfoUi::SetWaveTxt() {

@@ -17,8 +17,9 @@ class Label;
 class MapModule;
 struct CurvesList;
 
-// The voyage line that the HUD and the chart show: the wave under way, and the last of the leg. A point at the top
-// capture level is fought over without end, so its leg ends with the wave under way.
+// The voyage line that the HUD and the chart show: the wave under way, and the wave that begins once the ship has
+// arrived or the capture is complete. A point at the top capture level has nothing more to capture, so there the
+// two are the same.
 std::string VoyageText(const MapModule& map);
 
 // Says how far the player has come: the wave, the sub-wave and the progress of the voyage. It also raises the banner

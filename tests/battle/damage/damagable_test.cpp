@@ -2,6 +2,7 @@
 
 #include "battle/damage/entity_effects.h"
 #include "battle/damage/rails.h"
+#include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
@@ -144,6 +145,19 @@ TEST_F(DamagableTest, ARailFindsThePointThatAShotPasses) {
     EXPECT_TRUE(IsNear(rail->Raycast({10, 1, 3}, -kRight), Vec3(0, 0, 3)));
     EXPECT_TRUE(IsNear(rail->Raycast({10, 1, 9}, -kRight), Vec3(0, 0, 4)));
     EXPECT_TRUE(IsNear(rail->Raycast({1, 0, 30}, Normalized(Vec3(-1, 0, -27))), Vec3(0)));
+}
+
+// The offset is measured in the rail's own frame, wherever the ship lies and however it is turned.
+TEST_F(DamagableTest, AViewRailsMiddleIsMeasuredAlongItsOwnHull) {
+    const Ref<SceneObject> ship = SceneObject::Create("Ship");
+    ship->SetLocalPosition({40, 0, 100});
+    ship->SetLocalRotation(FromEuler(0, 90, 0));
+    const Ref<SceneObject> rail = SceneObject::Create("ViewRail", ship);
+    rail->SetLocalPosition({0, 1, 4});
+    SceneObject::Create("Start", rail)->SetLocalPosition({1, 0, -3});
+    SceneObject::Create("End", rail)->SetLocalPosition({-1, 2, 7});
+    SceneObject::Create("Spare", rail)->SetLocalPosition({0, 0, 50});
+    EXPECT_EQ(rail->AddComponent<ViewRail>()->GetMidPointOffset(), 2);
 }
 
 }  // namespace

@@ -23,17 +23,6 @@ protected:
         gun.FireWaitTimer = kInfinity;
         return *gun.Weapon;
     }
-
-    static Ref<DamageableTorpedo> LaunchTorpedo(Vec3 offset, float speedKoeff) {
-        const Ref<DamageableTorpedo> torpedo = Instantiate(LoadTemplate<DamageableTorpedo>("Prefabs/EnemyTorpedo"),
-                                                           Flat(Player().Object().Position() + offset), Quat());
-        const HitInfo hit(EffectType::Torpedo, 7, DamageDealerType::Ship);
-        torpedo->Initialize(Player(), hit, {.SpeedKoeff = speedKoeff});
-        torpedo->TeamId = kEnemyTeam;
-        torpedo->SetHealthInfo({.Health = 10}, true);
-        Waves().EnemiesDamageableList.Add(torpedo);
-        return torpedo;
-    }
 };
 
 TEST_F(PlayerShipTest, GunsFollowTheSlotsAndGrowWithUpgradesInMidFight) {

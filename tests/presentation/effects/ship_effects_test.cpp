@@ -70,6 +70,15 @@ TEST_F(ShipEffects, EveryWeaponShowsItsShotAndLeavesNothingBehind) {
     EXPECT_THAT(PlayingEffects(), IsEmpty());
 }
 
+// The struck ship shows nothing of its own: the one explosion seen and heard is the torpedo's.
+TEST_F(ShipEffects, ATorpedoThatArrivesExplodesOnce) {
+    MakeUnsinkable(Player());
+    const Ref<DamageableTorpedo> torpedo = LaunchTorpedo({-10, 0, 0}, 1);
+    ASSERT_TRUE(RunUntil([&] { return !torpedo; }, 5));
+    EXPECT_EQ(std::ranges::count(PlayingEffects(), "TorpedoHit"), 1);
+    EXPECT_EQ(Loss(Player()), 7);
+}
+
 TEST_F(ShipEffects, EveryPlayerShipHasAHealingShield) {
     for (const std::string ship : {"constellation", "vanguard", "tempest", "sovereign", "leviathan"}) {
         Player().Model.ModelId = "ship_" + ship;

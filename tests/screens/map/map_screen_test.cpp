@@ -62,7 +62,7 @@ TEST_F(WorldMap, TheShipAdvancesAndCanTurnBack) {
     HoldWaves();
     SkipWaves(2);
     Open();
-    Play("expect Way \"Under way: wave 3 of 3\"");
+    Play("expect Way \"Under way: wave 3, arriving by wave 4\"");
 
     // Two waves of three divide the way as 2/3 : 1.
     const Vec2 expected = Lerp(At("map_point_0/Select"), At("map_point_1/Select"), 0.4f);
@@ -117,7 +117,7 @@ TEST_F(WorldMap, TeleportCostsGemsCapturesAndNamesNewWaters) {
     SharedLogicCommand::MapModule::TeleportInPoint("map_point_0");
     Play("wait 3");
     const int32_t wave = Map().GetAllComplitedWavesInGenerate() + 1;
-    Play(fmt::format("expect Way \"Capturing: wave {0} of {0}\"", wave));
+    Play(fmt::format("expect Way \"Capturing: wave {0}, complete by wave {0}\"", wave));
 }
 
 TEST_F(WorldMap, BuildingNeedsAMineAndAPortMakesTheTeleportFree) {

@@ -10,6 +10,7 @@
 #include "foundation/localization/localization.h"
 #include "shared_logic/modules/calculator_module.h"
 #include "shared_logic/modules/enemy_waves_module.h"
+#include "shared_logic/modules/map_module.h"
 #include "shared_logic/modules/money_module.h"
 #include "support/game_test.h"
 
@@ -68,7 +69,7 @@ TEST_F(Hud, TheEnemyBarStartsEachSubWaveFull) {
 }
 
 TEST_F(Hud, TheCaptionsFollowAWaveThroughItsBossAndIntoTheNextGeneration) {
-    Play(R"(expect Voyage "wave 1 of 3"
+    Play(R"(expect Voyage "wave 1, arriving by wave 4"
             expect Generation "Gen: 1")");
     FightUntilSubWave(8);
     Play("wait 0.5\nexpect-no BossWarning");
@@ -83,7 +84,7 @@ TEST_F(Hud, TheCaptionsFollowAWaveThroughItsBossAndIntoTheNextGeneration) {
     FightUntilSubWave(1);
     Play(R"(expect Wave/Number 2
             expect SubWave "Attack 1"
-            expect Voyage "wave 2 of 3")");
+            expect Voyage "wave 2, arriving by wave 4")");
 
     Player().SetHealth(0);
     Play(R"(tap Continue
@@ -92,7 +93,25 @@ TEST_F(Hud, TheCaptionsFollowAWaveThroughItsBossAndIntoTheNextGeneration) {
             wait 2
             expect Generation "Gen: 2"
             expect Wave/Number 1
-            expect Voyage "wave 1 of")");
+            expect Voyage "wave 1, arriving by")");
+}
+
+// The line names the wave under way and the one that begins when the leg is over, in the language just chosen.
+TEST_F(Hud, TheVoyageLineCountsOnToTheWaveAfterTheLeg) {
+    MapState& voyage = Get<MapModule>().State;
+    voyage.AllCompletedWavesInGenerate = 4;
+    voyage.CurrentWavesCount = 1;
+    voyage.TotalWavesCount = 3;
+    const std::tuple<bool, const char*, const char*> cases[] = {
+        {false, "ru_RU", "В пути: волна 5, прибытие к волне 8"},
+        {false, "en_US", "Under way: wave 5, arriving by wave 8"},
+        {true, "ru_RU", "Захват: волна 5, завершение к волне 8"},
+        {true, "en_US", "Capturing: wave 5, complete by wave 8"}};
+    for (const auto& [isCapturing, locale, line] : cases) {
+        voyage.IsReachedPoint = isCapturing;
+        Get<ILocalization>().SetCurrentLocale(locale);
+        EXPECT_EQ(Text("Voyage"), line);
+    }
 }
 
 class NewcomersHud : public Hud {
