@@ -137,6 +137,24 @@ TEST_F(CoreTest, ACommandWithTheCodeOfAnotherRecordIsNamedAfterIt) {
                 ThrowsMessage<std::logic_error>(StartsWith("Module MatchEnd not found. dump=")));
 }
 
+struct VersionedStates final : DefaultStateFactory {
+    int32_t StateVersion() const override { return 3; }
+};
+
+TEST_F(CoreTest, ANewPlayersStateHasOnlyTheIdAndTheFactorysVersion) {
+    const Guid player = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+    UserProfile made = VersionedStates().MakeDefaultState(player);
+    EXPECT_EQ(made.Version, 3);
+    EXPECT_EQ(ToHex(made.UserId), "33221100554477668899aabbccddeeff");
+
+    const Definitions defs;
+    const UserProfile created = DefaultState::CreateDefaultState(defs, player);
+    PlayerStateUpgrader().UpgradeVersion0to1(defs);
+    made.Version = 0;
+    EXPECT_EQ(Serializer::Serialize(created), Serializer::Serialize(made));
+    EXPECT_EQ(toy::MakeCore(created)->PlayerId(), player);
+}
+
 TEST_F(CoreTest, AResultMustBeOfTheKindAskedFor) {
     EXPECT_EQ(Core->Process<std::string>(Numbered(1, EnemyWavesModule_GiveRewardShipKill{1.5f})), "1.5 at 2024");
     EXPECT_EQ(Core->Process<std::string>(Numbered(2, EnemyWavesModule_StartSubWave{})), "");
