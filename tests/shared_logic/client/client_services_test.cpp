@@ -1,8 +1,10 @@
 #include "foundation/core/localization/localization_def.h"
+#include "shared_logic/client/command_processor.h"
 #include "shared_logic/client/definitions_container.h"
 #include "shared_logic/client/storage_initializer.h"
 #include "shared_logic/client/user_profile_viewer.h"
 #include "shared_logic/definitions/definitions_updater.h"
+#include "shared_logic/storage/file_storage.h"
 #include "shared_logic/storage/storage.h"
 #include "support/engine_test.h"
 #include "support/toy_rules.h"
@@ -26,6 +28,13 @@ TEST_F(RulesClientTest, AStorageRegisteredFirstIsKept) {
     StorageInitializer::RequireStorage().SetUserProfile(ToBytes("state"));
     EXPECT_EQ(ReadFile(Data.Path("saveRealtime.bin")), "state");
     EXPECT_NE(Prefs().GetInt("SaveCRC"), 0);
+}
+
+TEST_F(RulesClientTest, TheProcessorsFilesLieInTheDataFolder) {
+    EXPECT_EQ(CommandProcessor::LogPath(), Data.Path("commands.txt"));
+    EXPECT_EQ(CommandProcessorEventHandler::JsonSavePath(), Data.Path("saveRealtime.json"));
+    EXPECT_EQ(CommandProcessorEventHandler::JsonSavePath(), FileStorage(App().DataFolder()).JsonSavePath())
+        << "the text copy that the file storage deletes with the save";
 }
 
 TEST_F(RulesClientTest, CachedPagesReachTheTablesThatTheGameReads) {
