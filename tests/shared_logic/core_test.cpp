@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "serialization/layouts/ranking_records.h"
+#include "serialization/layouts/service_records.h"
 #include "shared_logic/core/composite_module.h"
 #include "shared_logic/core/shared_logic_exception.h"
 #include "support/log_capture.h"
@@ -108,6 +110,49 @@ TEST_F(CoreTest, OnlyTheNextSerialNumberIsExecuted) {
     Core->ApplyCommands(overlapping);
     EXPECT_EQ(Core->CommandSerialNumber(), 7) << "what the state has had already is skipped";
     EXPECT_EQ(Hired(), 2);
+}
+
+// A command may carry the code of any record that the server keeps, not only of an argument record.
+TEST_F(CoreTest, ACommandWithTheCodeOfAnotherRecordIsNamedAfterIt) {
+    const auto lost = [&](const auto& record) {
+        try {
+            Core->Execute(Numbered(2, record));
+        } catch (const SharedLogicException& error) {
+            EXPECT_EQ(error.ExceptionType, SharedLogicExceptionType::LOST_COMMANDS);
+            return std::string(error.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_THAT(lost(UserProfile{}), testing::EndsWith("current command serial number: 2 command type: S.UserProfile"));
+    EXPECT_THAT(lost(MatchEnd{}), testing::EndsWith("command type: S.MatchEnd"));
+    EXPECT_THAT(lost(LeagueTopRequest{}), testing::EndsWith("command type: S.LeagueTopRequest"));
+    EXPECT_THROW(Core->Execute(Numbered(2, KZRandomModuleState{})), std::out_of_range) << "a module's state is no such";
+    EXPECT_EQ(Core->CommandSerialNumber(), 0);
+
+    const Command commands[] = {Numbered(1, MatchEnd{.MatchId = "m", .Result = MatchResult::Win}), Hire(2)};
+    EXPECT_EQ(Core->CommandsInJson(commands),
+              "{\r\n\"S.MatchEnd\" : {\"MatchId\":\"m\",\"Result\":1,\"Extra\":null},\r\n"
+              "\"S.CaptainsModule_Hire\" : {\"captainId\":\"2\"}\r\n}");
+    EXPECT_THAT([&] { Core->Execute(commands[0]); },
+                ThrowsMessage<std::logic_error>(StartsWith("Module MatchEnd not found. dump=")));
+}
+
+struct VersionedStates final : DefaultStateFactory {
+    int32_t StateVersion() const override { return 3; }
+};
+
+TEST_F(CoreTest, ANewPlayersStateHasOnlyTheIdAndTheFactorysVersion) {
+    const Guid player = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+    UserProfile made = VersionedStates().MakeDefaultState(player);
+    EXPECT_EQ(made.Version, 3);
+    EXPECT_EQ(ToHex(made.UserId), "33221100554477668899aabbccddeeff");
+
+    const Definitions defs;
+    const UserProfile created = DefaultState::CreateDefaultState(defs, player);
+    PlayerStateUpgrader().UpgradeVersion0to1(defs);
+    made.Version = 0;
+    EXPECT_EQ(Serializer::Serialize(created), Serializer::Serialize(made));
+    EXPECT_EQ(toy::MakeCore(created)->PlayerId(), player);
 }
 
 TEST_F(CoreTest, AResultMustBeOfTheKindAskedFor) {

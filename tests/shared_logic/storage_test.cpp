@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "shared_logic/host/log.h"
 #include "shared_logic/signing/crc32.h"
 #include "shared_logic/signing/message_coder.h"
 #include "shared_logic/storage/command_log_record.h"
@@ -35,7 +36,7 @@ class StorageTest : public RulesTest {
 protected:
     StorageTest() {
         MessageCoder::SetKey("00112233445566778899aabbccddeeff");
-        ContainerHolder::Container().RegisterInstance<IRemoteLog>(Remote);
+        ContainerHolder::Container().RegisterInstance<IRemoteLog>(Remote).RegisterSingleton<ILog, EngineLog>();
     }
 
     // As start-up does without a server.
@@ -240,6 +241,48 @@ TEST_F(FileStorageTest, ALogThatIsCutShortIsReadUpToTheCutButACorruptOneIsDroppe
     EXPECT_THAT(Files.GetCommands(1, 2), IsEmpty());
     EXPECT_TRUE(fs::is_empty(Folder.Path()));
     EXPECT_THAT(Remote.Lines, Contains(StartsWith("SaveSystem: Broken command in log, wrong CRC ")));
+}
+
+// Keeps what the file storage reports, as "level: message" or "level tag: message".
+struct RecordedStorageLog final : ILog {
+    std::vector<std::string> Lines;
+
+    void LogWarning(std::string_view message) override { Lines.push_back(fmt::format("warning: {}", message)); }
+    void LogError(std::string_view message) override { Lines.push_back(fmt::format("error: {}", message)); }
+    void Log(std::string_view message) override { Lines.push_back(fmt::format("log: {}", message)); }
+    void ServerLogError(std::string_view tag, std::string_view message) override {
+        Lines.push_back(fmt::format("server error {}: {}", tag, message));
+    }
+    void ServerLogInfo(std::string_view tag, std::string_view message) override {
+        Lines.push_back(fmt::format("server info {}: {}", tag, message));
+    }
+};
+
+TEST_F(FileStorageTest, EverythingIsReportedThroughTheLogOfTheContainer) {
+    RecordedStorageLog log;
+    ContainerHolder::Container().RegisterInstance<ILog>(log);
+    Files.BeginTransaction();
+    Files.AddCommand(Stored(4));
+    Files.Commit();
+    Files.RemoveCommandsRange(3, 9);
+    fs::create_directory(Files.SavePath() + ".tmp");
+    EXPECT_THROW(Files.SetUserProfile(kFirstState), StorageError);
+    Folder.Write("commands.bin", "\x01");
+    Files.GetCommands(1, 9);
+
+    EXPECT_THAT(log.Lines,
+                ElementsAre("log: FileSystemStorage.Storage doesn't support transactions",
+                            fmt::format("server info SaveSystem: CommandProcessor: Added {} bytes to log",
+                                        CommandLogRecord::Encode(Stored(4)).size()),
+                            "log: FileSystemStorage.Storage doesn't support transactions",
+                            "error: FileSystemStorage.Storage doesn't support removing not from the first "
+                            "command",
+                            "error: Can't find command with serialTo = 9", StartsWith("warning: Error writing save: "),
+                            StartsWith("server error SaveSystem: CommandProcessor: Can't restore ")));
+    EXPECT_THAT(Logged.Infos, IsEmpty());
+    EXPECT_THAT(Logged.Warnings, IsEmpty());
+    EXPECT_THAT(Logged.Errors, IsEmpty());
+    EXPECT_THAT(Remote.Lines, IsEmpty());
 }
 
 TEST_F(FileStorageTest, CommandsBeyondTheReadLimitAppearOnceThoseBeforeThemAreGone) {

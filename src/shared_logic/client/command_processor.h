@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,20 @@ class IStorage;
 class ITimeProvider;
 struct QueuedRequest;
 struct Response;
+
+// A command waiting for its turn, with what to do once it has run.
+struct DelayedCommand {
+    std::any Cmd;
+    std::function<void()> Finished;
+};
+
+// Names the text copy of the state beside the save. Disposing of it does nothing.
+class CommandProcessorEventHandler {
+public:
+    static std::string JsonSavePath();
+
+    void Dispose() {}
+};
 
 // Raised with the message of every error after which the game cannot go on. The server link answers it with a
 // message box.

@@ -213,6 +213,10 @@ std::string CommandProcessor::LogPath() {
     return App().DataFolder() + "/commands.txt";
 }
 
+std::string CommandProcessorEventHandler::JsonSavePath() {
+    return App().DataFolder() + "/saveRealtime.json";
+}
+
 int32_t CommandProcessor::FirstCommandSerialNumber() {
     return GlobalStorage().FirstCommandSerial();
 }

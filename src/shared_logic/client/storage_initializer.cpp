@@ -4,6 +4,7 @@
 #include "foundation/config/config.h"
 #include "foundation/core/di/container.h"
 #include "shared_logic/client/engine_prefs.h"
+#include "shared_logic/host/log.h"
 #include "shared_logic/signing/message_coder.h"
 #include "shared_logic/storage/file_storage.h"
 #include "shared_logic/storage/sqlite_storage.h"
@@ -33,8 +34,10 @@ IStorage& RequireStorage() {
     return container.Require<IStorage>();
 }
 
-std::shared_ptr<IStorage> MakeFileStorage() {
-    ContainerHolder::Container().RegisterSingleton<IPrefs, EnginePrefs>();
+std::shared_ptr<IStorage> MakeDefaultStorage() {
+    Container& container = ContainerHolder::Container();
+    container.RegisterSingleton<ILog, EngineLog>();
+    container.RegisterSingleton<IPrefs, EnginePrefs>();
     return std::make_shared<FileStorage>(App().DataFolder());
 }
 

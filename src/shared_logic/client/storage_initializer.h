@@ -16,8 +16,9 @@ void TryInitStorage();
 // The same, for start-up: opens the storage now, and throws a StorageError that says why when it cannot.
 IStorage& RequireStorage();
 
-// The other kind of storage, over the data folder, for a deployment to register first.
-std::shared_ptr<IStorage> MakeFileStorage();
+// The other kind of storage, over the data folder, for a deployment to register first. It registers the console and
+// remote log as the ILog, and the application's preferences as the IPrefs, through which that storage works.
+std::shared_ptr<IStorage> MakeDefaultStorage();
 
 }  // namespace StorageInitializer
 

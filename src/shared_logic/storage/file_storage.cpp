@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "base/files.h"
-#include "base/log.h"
+#include "shared_logic/host/log.h"
 #include "shared_logic/host/prefs.h"
 #include "shared_logic/host/remote_log.h"
 #include "shared_logic/signing/crc32.h"
@@ -20,23 +20,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ReportError(std::string_view message) {
-    RemoteLog::LogError(RemoteLog::kSaveSystemTag, message);
-}
-
-void ReportUnreadableLog(const std::exception& error) {
-    ReportError(fmt::format("CommandProcessor: Can't restore serialized SL commands from disk. {}", error.what()));
-}
-
-void MentionNoTransactions() {
-    Log::Info("FileSystemStorage.Storage doesn't support transactions");
-}
-
 int32_t SignedCrc(ByteSpan bytes) {
     return static_cast<int32_t>(Crc32::Compute(bytes));
 }
 
 }  // namespace
+
+void FileStorage::ReportError(std::string_view message) const {
+    _log->ServerLogError(RemoteLog::kSaveSystemTag, message);
+}
+
+void FileStorage::ReportUnreadableLog(const std::exception& error) const {
+    ReportError(fmt::format("CommandProcessor: Can't restore serialized SL commands from disk. {}", error.what()));
+}
+
+void FileStorage::MentionNoTransactions() const {
+    _log->Log("FileSystemStorage.Storage doesn't support transactions");
+}
 
 void FileStorage::BeginTransaction() {
     MentionNoTransactions();
@@ -69,8 +69,8 @@ void FileStorage::AddCommand(const StoredCommand& cmd) {
                                 DiskLogPath(), reason));
         throw StorageError(reason);
     }
-    RemoteLog::LogInfo(RemoteLog::kSaveSystemTag,
-                       fmt::format("CommandProcessor: Added {} bytes to log", record.size()));
+    _log->ServerLogInfo(RemoteLog::kSaveSystemTag,
+                        fmt::format("CommandProcessor: Added {} bytes to log", record.size()));
 }
 
 std::vector<FileStorage::LoggedCommand> FileStorage::ReadAllCommandsFromDisk() const {
@@ -114,7 +114,7 @@ int32_t FileStorage::LastCommandSerial() {
 
 int32_t FileStorage::RemoveCommandsRange(int32_t serialFrom, int32_t serialTo) {
     if (serialFrom != FirstCommandSerial()) {
-        Log::Error("FileSystemStorage.Storage doesn't support removing not from the first command");
+        _log->LogError("FileSystemStorage.Storage doesn't support removing not from the first command");
     }
     if (!IsHaveAnyCommands()) return 0;
 
@@ -122,7 +122,7 @@ int32_t FileStorage::RemoveCommandsRange(int32_t serialFrom, int32_t serialTo) {
     const auto last =
         std::ranges::find(log, serialTo, [](const LoggedCommand& each) { return each.Command.SerialNumber; });
     if (last == log.end()) {
-        Log::Error("Can't find command with serialTo = {}", serialTo);
+        _log->LogError(fmt::format("Can't find command with serialTo = {}", serialTo));
         return 0;
     }
     try {
@@ -169,7 +169,7 @@ void FileStorage::SetUserProfile(ByteSpan state) {
         WriteFileAtomically(SavePath(), ToText(state));
     } catch (const std::system_error& error) {
         recordCrc(previousCrc);
-        Log::Warning("Error writing save: {}", error.what());
+        _log->LogWarning(fmt::format("Error writing save: {}", error.what()));
         throw StorageError(error.what());
     }
     recordCrc(SignedCrc(state));
@@ -188,7 +188,7 @@ std::string FileStorage::GetString(std::string_view key, std::string_view defaul
     return _prefs->GetString(key, defaultValue);
 }
 
-size_t FileStorage::FileSize(const std::string& path) {
+size_t FileStorage::FileSize(const std::string& path) const {
     std::error_code error;
     const size_t size = fs::file_size(path, error);
     if (!error) return size;

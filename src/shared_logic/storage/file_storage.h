@@ -7,10 +7,12 @@
 
 namespace ironwake {
 
+class ILog;
 class IPrefs;
 
 // A save in plain files, which a deployment can register in place of the SQLite one. Nothing is signed: the log has a
-// checksum in every record, and the state one in the IPrefs of the global container, where the texts live too.
+// checksum in every record, and the state one in the IPrefs of the global container, where the texts live too. It
+// reports through the ILog of the global container.
 class FileStorage final : public IStorage {
 public:
     // Records that start at or beyond this offset are not seen until those before them are removed.
@@ -52,15 +54,19 @@ private:
         size_t RecordEnd;
     };
 
-    static size_t FileSize(const std::string& path);
+    size_t FileSize(const std::string& path) const;
+    void ReportError(std::string_view message) const;
+    void ReportUnreadableLog(const std::exception& error) const;
+    void MentionNoTransactions() const;
 
     std::vector<LoggedCommand> ReadAllCommandsFromDisk() const;
     void DropCutShortRecord();
     void TruncateLog(size_t size) const;
     void RemoveCachedFiles() const;
 
-    std::string _savePath;
+    LazyDependency<ILog> _log;
     LazyDependency<IPrefs> _prefs;
+    std::string _savePath;
     std::optional<size_t> _logSizeAtBeginning;
     bool _isLogEndChecked = false;
 };

@@ -169,6 +169,17 @@ TEST_F(MoneyTest, ChestsArePickedByWeightWithoutTouchingTheState) {
     EXPECT_EQ(Core().GetStateControlHash(), hash);
 }
 
+TEST_F(MoneyTest, AChestDrawOnTheEndOfAShareTakesThatChest) {
+    SetRows(Defs.ChestsIronwakeDefs, R"([{"Id": "first", "Weight": 1}, {"Id": "second", "Weight": 1},
+        {"Id": "third", "Weight": 2, "RequiredAds": true}, {"Id": "fourth", "Weight": 0.5}])");
+    const std::tuple<bool, float, std::string_view> cases[] = {
+        {false, 0, "first"}, {false, 1, "first"},     {false, 2, "second"}, {false, 2.5f, "third"},
+        {false, 4, "third"}, {false, 4.5f, "fourth"}, {false, 9, "first"},  {true, 2.5f, "fourth"}};
+    for (auto [withoutAds, draw, id] : cases) {
+        EXPECT_EQ(Get<ChestsModule_Ironwake>().GetChestDefAtDraw(withoutAds, draw).Id, id) << draw << withoutAds;
+    }
+}
+
 TEST_F(MoneyTest, OneAbsenceIsWelcomedOnceAndNeverWithASingleCoin) {
     SetSetting("KillRewardC1", "1");
     Run(PlayerModule_SetExitTime{});
