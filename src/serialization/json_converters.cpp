@@ -1,5 +1,7 @@
 #include "serialization/json_converters.h"
 
+#include <fmt/format.h>
+
 #include "serialization/serializer.h"
 
 namespace ironwake {
@@ -43,6 +45,21 @@ UserProfileModulesConverter::Modules UserProfileModulesConverter::Read(const Jso
     Modules modules;
     for (const auto& [name, state] : json.Members()) modules[name] = CommandDataConverter::Read(state);
     return modules;
+}
+
+std::string StringConverter::ReadJson(const Json& json) {
+    if (json.IsNull()) return {};
+    if (json.IsBool()) return json.AsBool() ? "True" : "False";
+    if (!json.IsNumber()) return json.AsString();
+    // A number counts by its value, so 5.0 is a whole number.
+    const bool isWhole = json.NumberText().find_first_of(".eE") == std::string::npos;
+    return isWhole ? json.NumberText() : fmt::to_string(json.AsDouble());
+}
+
+Json StringConverter::WriteJson(const UntypedValue& value) {
+    if (std::holds_alternative<std::monostate>(value)) return {};
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    throw JsonError("expected a text value");
 }
 
 }  // namespace ironwake

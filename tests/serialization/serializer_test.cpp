@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/globals.h"
+#include "serialization/json_converters.h"
 #include "serialization/layouts/commands.h"
 #include "serialization/layouts/economy_states.h"
 #include "serialization/layouts/ship_states.h"
@@ -102,6 +103,40 @@ TEST(UserProfileModulesConverter, NestsEachModulesState) {
     EXPECT_EQ(rewrite("[]"), "{}");
     EXPECT_THAT([&] { rewrite("[1]"); }, ThrowsMessage<JsonError>(StartsWith("Non-empty JSON array")));
     EXPECT_THAT([&] { rewrite(R"({"A": 1})"); }, ThrowsMessage<JsonError>("Unexpected token!"));
+}
+
+TEST(StringConverter, ReadsAnyScalarCellAsText) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("Harbour")", "Harbour"},
+        {"12", "12"},
+        {"-3", "-3"},
+        {"1.50", "1.5"},
+        {"true", "True"},
+        {"null", ""},
+        {R"("")", ""},
+    };
+    for (auto [json, text] : cases) EXPECT_EQ(StringConverter::ReadJson(Json::Parse(json)), text) << json;
+    EXPECT_EQ(StringConverter::ReadJson(Json()), "");
+    for (std::string_view json : {"[]", "{}"}) {
+        EXPECT_THROW(StringConverter::ReadJson(Json::Parse(json)), JsonError) << json;
+    }
+}
+
+TEST(StringConverter, WritesTextOrNullAndRefusesOtherValues) {
+    EXPECT_EQ(StringConverter::WriteJson(std::string("12")).Dump(), R"("12")");
+    EXPECT_EQ(StringConverter::WriteJson(std::string()).Dump(), R"("")");
+    EXPECT_EQ(StringConverter::WriteJson({}).Dump(), "null");
+    for (const UntypedValue& value : {UntypedValue(int32_t{12}), UntypedValue(true), UntypedValue(Bytes{1})}) {
+        EXPECT_THAT([&] { StringConverter::WriteJson(value); }, ThrowsMessage<JsonError>(HasSubstr("text")));
+    }
+}
+
+TEST(StringConverter, TakesOnlyTextMembers) {
+    static_assert(StringConverter::CanConvert<std::string>());
+    static_assert(StringConverter::CanConvert<NilableString>());
+    static_assert(!StringConverter::CanConvert<int32_t>());
+    static_assert(!StringConverter::CanConvert<std::vector<std::string>>());
+    static_assert(!StringConverter::CanConvert<Bytes>());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/conflict/deployed_points_of_interest.h"
+#include "server/conflict/global_conflict_api.h"
 #include "server/conflict/global_conflict_extensions.h"
 #include "server/conflict/validators.h"
 
@@ -94,6 +95,35 @@ TEST(GlobalConflict, APointIsDeployedUntilItMayBeDeployedAgain) {
     deployed.AddDeployed(fort, true, due);
     EXPECT_EQ(deployed.Count(), 1u);
     EXPECT_TRUE(deployed.HasTeamPoi("fort", "A") && !deployed.HasTeamPoi("fort", "B"));
+}
+
+TEST(GlobalConflict, TheApiStartsWithNoServerAndCodesEachCallByGroup) {
+    const GlobalConflictApi api;
+    EXPECT_FALSE(api.ConflictsScheduleApi || api.PlayersApi || api.DonationApi || api.BattleApi ||
+                 api.LeaderboardsApi || api.ConflictResultsApi || api.PointOfInterestApi || api.DebugApi);
+
+    using namespace GlobalConflictApiTypes;
+    const std::pair<int32_t, int32_t> codes[] = {
+        {int32_t(ConflictsSchedule::GetCurrentConflict), 100},
+        {int32_t(Players::Register), 200},
+        {int32_t(Players::GetPlayer), 201},
+        {int32_t(Players::GetTeamPlayersStat), 202},
+        {int32_t(Players::SetName), 203},
+        {int32_t(DonationStage::Donate), 300},
+        {int32_t(Battle::RegisterBattleResult), 400},
+        {int32_t(Leaderboards::GetDonationTopMyPosition), 500},
+        {int32_t(Leaderboards::GetDonationTop), 501},
+        {int32_t(Leaderboards::GetWinPointsTopMyPosition), 502},
+        {int32_t(Leaderboards::GetWinPointsTop), 503},
+        {int32_t(ConflictResults::GetResult), 600},
+        {int32_t(PointsOfInterest::GetTeamPointsOfInterest), 700},
+        {int32_t(PointsOfInterest::DeployPointOfInterestAsync), 701},
+        {int32_t(Debug::AddTime), 800},
+        {int32_t(Debug::StartConflictById), 801},
+        {int32_t(Debug::StartConflictByProto), 802},
+        {int32_t(Debug::ListConflictPrototypes), 803},
+    };
+    for (auto [code, expected] : codes) EXPECT_EQ(code, expected);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST(DefsParser, CellsMayBeTextsAsASpreadsheetGivesThem) {
         {"Enum", R"("")", "0"},
         {"Enum", "4", "4"},
         {"Id", "null", R"("")"},
+        {"Id", "12", R"("12")"},
         {"Id", "1.50", R"("1.5")"},
         {"List", R"("[1, 2.5]")", "[1.0,2.5]"},
         {"List", "[3]", "[3.0]"},

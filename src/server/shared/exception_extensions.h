@@ -5,14 +5,25 @@
 
 namespace ironwake::ExceptionExtensions {
 
-// The messages of an error and of each one nested in it, with nothing between them.
-inline std::string Flatten(const std::exception& error) {
+inline std::string Flatten(const std::exception& error);
+
+// The messages of an error and of each one nested in it, with nothing between them. No error gives the empty text,
+// and so does a thrown value that is no error, as it has no message.
+inline std::string Flatten(const std::exception_ptr& error) {
+    if (!error) return {};
     try {
-        std::rethrow_if_nested(error);
-    } catch (const std::exception& inner) {
-        return error.what() + Flatten(inner);
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        return Flatten(thrown);
+    } catch (...) {
+        return {};
     }
-    return error.what();
+}
+
+inline std::string Flatten(const std::exception& error) {
+    // An error may be marked as nesting another without holding one, when it was thrown outside a handler.
+    const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
+    return error.what() + (nested ? Flatten(nested->nested_ptr()) : std::string());
 }
 
 }  // namespace ironwake::ExceptionExtensions

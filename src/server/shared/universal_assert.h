@@ -6,6 +6,9 @@
 namespace ironwake::UniversalAssert {
 
 inline void IsTrue(bool /*condition*/, std::string_view /*message*/ = {}) {}
-inline void IsNotNull(const void* /*value*/, std::string_view /*message*/ = {}) {}
+
+// For a pointer of any kind, smart ones included.
+template <class Pointer>
+void IsNotNull(const Pointer& /*value*/, std::string_view /*message*/ = {}) {}
 
 }  // namespace ironwake::UniversalAssert

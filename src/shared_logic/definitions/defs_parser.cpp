@@ -12,7 +12,7 @@ namespace {
 
 std::string PresentText(const Json& cell) {
     if (cell.IsNull()) throw JsonError("expected a value, found null");
-    return CellText(cell);
+    return StringConverter::ReadJson(cell);
 }
 
 template <class Number>
@@ -32,19 +32,10 @@ void ReadList(const Json& cell, std::vector<Element>& values, auto parse) {
     values.clear();
     if (cell.IsNull() || cell == Json("")) return;
     const Json list = cell.IsString() ? Json::Parse(cell.AsString()) : cell;
-    for (const Json& element : list.Items()) values.push_back(parse(CellText(element)));
+    for (const Json& element : list.Items()) values.push_back(parse(StringConverter::ReadJson(element)));
 }
 
 }  // namespace
-
-std::string CellText(const Json& cell) {
-    if (cell.IsNull()) return {};
-    if (cell.IsBool()) return cell.AsBool() ? "True" : "False";
-    if (!cell.IsNumber()) return cell.AsString();
-    // A number counts by its value, so 5.0 is a whole number.
-    const bool isWhole = cell.NumberText().find_first_of(".eE") == std::string::npos;
-    return isWhole ? cell.NumberText() : fmt::to_string(cell.AsDouble());
-}
 
 void ReadCell(const Json& cell, bool& value) {
     if (cell.IsNumber()) {

@@ -11,6 +11,7 @@
 #include "base/enum_names.h"
 #include "base/fields.h"
 #include "serialization/json.h"
+#include "serialization/json_converters.h"
 #include "shared_logic/definitions/def_table.h"
 
 // Reads a definitions page: a JSON list of rows. Pages come out of spreadsheets, so any cell may be a text: "12" is
@@ -26,11 +27,11 @@ void ReadCell(const Json& cell, std::vector<int32_t>& values);
 void ReadCell(const Json& cell, std::vector<float>& values);
 void ReadCell(const Json& cell, std::vector<std::string>& values);
 
-std::string CellText(const Json& cell);
 int32_t ReadEnumCell(const Json& cell, std::span<const EnumEntry> entries);
 
-void ReadCell(const Json& cell, std::derived_from<std::string> auto& value) {
-    value = CellText(cell);
+template <class Text>
+requires(StringConverter::CanConvert<Text>()) void ReadCell(const Json& cell, Text& value) {
+    value = StringConverter::ReadJson(cell);
 }
 
 template <class Enum>

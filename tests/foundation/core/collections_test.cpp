@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 #include "foundation/core/collections/buffer_manager.h"
 #include "foundation/core/collections/enum_values.h"
 #include "foundation/core/collections/flat_map_form.h"
+#include "foundation/core/collections/func_equality_comparer.h"
 #include "foundation/core/collections/growing_buffer.h"
 #include "foundation/core/collections/limited_queue.h"
 #include "foundation/core/collections/observed_list.h"
@@ -176,6 +178,25 @@ TEST(ListSearch, TiesGoToTheFirst) {
     EXPECT_EQ(FindMaxIndex(Keys{NAN, NAN}, std::identity()), 0);
     EXPECT_EQ(FindMin(Keys{3, -1, 1}, std::identity()), -1);
     EXPECT_THROW(FindMax(Keys{}, std::identity()), std::out_of_range);
+}
+
+TEST(FuncEqualityComparer, KeysMatchByItsFunctions) {
+    using Comparer = FuncEqualityComparer<int>;
+    const Comparer sameParity([](int x, int y) { return x % 2 == y % 2; });
+    EXPECT_TRUE(sameParity.Equals(2, 4));
+    EXPECT_FALSE(sameParity.Equals(2, 3));
+    EXPECT_EQ(sameParity.GetHashCode(7), 0);
+    EXPECT_EQ(sameParity(-7), 0u);
+
+    // Even with every key in one bucket, a set keeps one key of each parity.
+    std::unordered_set<int, Comparer, Comparer> set(0, sameParity, sameParity);
+    for (int key : {1, 2, 3, 4}) set.insert(key);
+    EXPECT_EQ(set.size(), 2u);
+
+    const Comparer byTens([](int x, int y) { return x / 10 == y / 10; }, [](int x) { return -(x / 10); });
+    EXPECT_TRUE(byTens(31, 35));
+    EXPECT_FALSE(byTens(29, 31));
+    EXPECT_EQ(byTens.GetHashCode(35), -3);
 }
 
 enum class Heading { Astern = -1, Ahead, Port = 2, Larboard = 2 };
