@@ -14,6 +14,7 @@
 #include "engine/canvas/graphics/raw_image.h"
 #include "engine/platform/window.h"
 #include "engine/render/gpu/graphics_device.h"
+#include "engine/scene/scenes.h"
 #include "foundation/di/initable_behaviour.h"
 #include "services/account/social_platform_login.h"
 #include "services/analytics/analytics_prefs.h"
@@ -84,6 +85,8 @@ void AppInitialization::OnQueueCompleted() {
     _uiManager->Get<LoadingScreen>()->AnimateHide(kLoadingScreenSeconds);
     PrepareSeaChart();
     Global<GameInitState>().InitComplete = true;
+    // What started while the queue ran has waited for this; what starts later goes ahead by itself.
+    for (const Ref<SceneObject>& root : Scenes::Roots()) InitableBehaviour::Initialize(*root, true);
     OnInitialized.Raise();
 }
 

@@ -4,13 +4,18 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
 #include "app/data_folder_claim.h"
 #include "base/files.h"
+#include "engine/input/input.h"
 #include "engine/platform/window.h"
+#include "engine/render/gpu/bitmap.h"
+#include "engine/scene/scenes.h"
 #include "foundation/localization/localization.h"
+#include "presentation/rendering/buffers/screen_shot_maker.h"
 #include "server/link/request_queue.h"
 #include "shared_logic/client/command_processor.h"
 #include "shared_logic/core/shared_logic.h"
@@ -267,6 +272,28 @@ TEST_F(Startup, AStartThatIsRefusedSaysWhatToDoAndChangesNothing) {
     Options.ConfigFile.clear();
     Restart();
     EXPECT_EQ(Get<MoneyModule>().Hard(), gems);
+}
+
+// The battle arrives after the tools are placed, so a tool that is still there has outlived a scene load.
+TEST_F(Startup, OnlyADebugBuildHasTheScreenshotKeyAndItOutlivesTheFirstScene) {
+    Options.DrawsFrames = true;
+    Restart();
+    const std::vector<Ref<ScreenShotMaker>> tools = Scenes::FindAll<ScreenShotMaker>();
+    if constexpr (!kIsDebugBuild) {
+        EXPECT_THAT(tools, testing::IsEmpty());
+        return;
+    }
+    ASSERT_EQ(tools.size(), 1u);
+    const int index = tools[0]->index;
+
+    const auto workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(Data.Path());
+    Input::Post(InputEvent::KeyDown{Key::E});
+    RunFrames(2);
+    std::filesystem::current_path(workingFolder);
+    const std::optional<std::string> png = ReadFile(Data.Path(fmt::format("screenshot{}.png", index)));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(Bitmap::FromPng(*png, "").Size, (PixelSize{1920, 1080}));
 }
 
 TEST_F(Startup, EachModuleAndEachAliasLeadsToTheOneObjectInForce) {

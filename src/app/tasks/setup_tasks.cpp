@@ -2,6 +2,7 @@
 
 #include "app/wiring/wiring.h"
 #include "engine/assets/templates.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "foundation/resources/caches.h"
 #include "presentation/audio/audio_track.h"
@@ -44,6 +45,11 @@ void TaskLoadGameScene::Run() {
     EnvironmentSceneManager& environments = ContainerHolder::Container().Require<EnvironmentSceneManager>();
     Scenes::Load("Battle");
     environments.ChangeEnvironmentScene("JapanEnvironment");
+    Complete();
+}
+
+void TaskInitDebugFeatures::Run() {
+    if (kIsDebugBuild) Instantiate(RequireTemplate("Prefabs/Debug/DebugTools"));
     Complete();
 }
 

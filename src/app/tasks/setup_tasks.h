@@ -30,10 +30,10 @@ public:
     void Run() override;
 };
 
-// The place for debugging aids that need the game's services. None does at present.
+// In a debug build, places the developers' tools that stay for the whole run: the screenshot key.
 class TaskInitDebugFeatures final : public Task {
 public:
-    void Run() override { Complete(); }
+    void Run() override;
 };
 
 }  // namespace ironwake

@@ -3,10 +3,9 @@
 #include "engine/math/curve.h"
 #include "foundation/core/di/injected.h"
 #include "foundation/resources/particles_cache.h"
+#include "foundation/resources/top_camera_source.h"
 
 namespace ironwake {
-
-class Camera;
 
 // While enabled, has one particle of a `ParticlesCache` drawn at its object.
 class ParticlesCacheProxy : public Component {
@@ -40,13 +39,6 @@ private:
     std::string _particleSystemName;
     bool _applyRotation = false;
     std::shared_ptr<ParticlesCacheReference> _reference;
-};
-
-// The camera stack, as far as this layer needs to know it.
-class ITopCameraSource {
-public:
-    virtual ~ITopCameraSource() = default;
-    virtual Ref<Camera> TopCamera() const = 0;
 };
 
 // A glow that swells and brightens as it turns toward the camera, like a searchlight.

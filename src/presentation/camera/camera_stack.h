@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "foundation/di/initable_behaviour.h"
+#include "foundation/resources/top_camera_source.h"
 
 namespace ironwake {
 
-class Camera;
-
-// Cameras that take over from one another: only the top one sees and hears.
-class CameraStack final : public Component {
+// Cameras that take over from one another: only the top one sees and hears. The game's is on the ship's camera rig,
+// and the container offers it to whoever needs to know which way the player looks.
+class CameraStack final : public Component, public ITopCameraSource {
 public:
     // With the top camera, just before it is switched on or off.
     Event<Ref<Camera>, bool> OnCameraChanged;
@@ -17,7 +17,7 @@ public:
     // The last is the top.
     std::vector<Ref<Camera>> Cameras;
 
-    Ref<Camera> TopCamera() const;
+    Ref<Camera> TopCamera() const override;
 
     // One that is in the stack already moves to the top.
     void Push(Ref<Camera> cam);

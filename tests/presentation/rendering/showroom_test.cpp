@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "engine/assets/templates.h"
@@ -130,19 +131,47 @@ TEST_F(Showroom, TheChestViewIsDrawnOffTheScreenAndNotPublished) {
     EXPECT_FALSE(Shader::Globals().GetTexture("_MapName"));
 }
 
-TEST_F(Showroom, TheScreenshotKeyWritesANumberedPicture) {
-    const auto maker = Spawn<ScreenShotMaker>();
+// Runs a step of its own where the frame's updates run, in the order of joining.
+class UpdateStep final : public Component {
+public:
+    std::function<void()> Step;
+
+private:
+    void Update() override { Step(); }
+};
+
+TEST_F(Showroom, TheScreenshotKeyWritesANumberedPictureAndGivesBackTheTarget) {
+    Assets.Write("Tools.json", R"({"ScreenShotMaker": {"renderTexture": {"size": [640, 360], "depthBits": 24}}})");
+    const auto sentinel = RenderTexture::Temporary({.Size = {8, 8}});
+    Spawn<UpdateStep>()->Step = [&] { Global<GraphicsDevice>().SetTarget(sentinel.get()); };
+    const auto maker = Instantiate(LoadTemplate<ScreenShotMaker>("Tools"));
+    RenderTexture* targetAfterwards = nullptr;
+    Spawn<UpdateStep>()->Step = [&] { targetAfterwards = Global<GraphicsDevice>().Target(); };
     RunFrames(1);
     maker->index = 7;
+
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(Data.Path());
     Input::Post(InputEvent::KeyDown{Key::E});
     RunFrames(2);
     std::filesystem::current_path(workingFolder);
 
-    EXPECT_THAT(Bitmap::FromPng(ReadFile(Data.Path("screenshot7.png")).value(), "").At(960, 540), LooksLike(kOrange));
+    const Bitmap picture = Bitmap::FromPng(ReadFile(Data.Path("screenshot7.png")).value(), "");
+    EXPECT_EQ(picture.Size, (PixelSize{640, 360}));
+    EXPECT_THAT(picture.At(320, 180), LooksLike(kOrange));
     EXPECT_EQ(maker->index, 8);
     EXPECT_FALSE(Camera::Main()->TargetTexture);
+    EXPECT_EQ(targetAfterwards, sentinel.get());
+    EXPECT_FALSE(std::filesystem::exists(Data.Path("screenshot8.png")));
+}
+
+TEST_F(Showroom, ATargetThatGoesWhileBoundLeavesTheScreen) {
+    GraphicsDevice& device = Global<GraphicsDevice>();
+    auto texture = std::make_shared<RenderTexture>(RenderTextureLayout{.Size = {8, 8}});
+    device.SetTarget(texture.get());
+    EXPECT_EQ(device.Target(), texture.get());
+    texture.reset();
+    EXPECT_FALSE(device.Target());
 }
 
 TEST_F(Showroom, CombinedPartsDrawAsOneAndStillMove) {

@@ -1,6 +1,10 @@
+#include "screens/results/results_dialog.h"
 #include "battle/ships/ship_controller.h"
 #include "driver/interface_probe.h"
+#include "engine/canvas/graphics/graphic.h"
 #include "engine/scene/time.h"
+#include "presentation/rendering/shader_value_interpolator.h"
+#include "screens/progression/choose_mutation_dialog.h"
 #include "services/analytics/analytics_prefs.h"
 #include "support/game_test.h"
 
@@ -33,6 +37,37 @@ TEST_F(Results, SinkingLeadsThroughResultsAndAMutationToTheNextBattle) {
     Sink();
     Play(R"(expect ResultsDialog "Attempts: 2")");
     EXPECT_EQ(FindShown("ResultsRow").size(), 7u);
+}
+
+// Both windows of a sinking open with a flicker, which leaves the window as it was drawn.
+TEST_F(Results, TheResultsAndTheMutationChoiceFlickerInAndSettle) {
+    const auto flickerOf = [](Component& window) {
+        const Ref<ShaderValueInterpolator> flicker = window.GetComponent<ShaderValueInterpolator>();
+        EXPECT_TRUE(flicker);
+        return flicker;
+    };
+    const auto wornMaterials = [](const ShaderValueInterpolator& flicker) {
+        int worn = 0;
+        for (const GraphicRow& row : flicker.graphics) worn += row.graphic->GetMaterial() != nullptr;
+        return worn;
+    };
+
+    Sink();
+    Play("expect ResultsDialog");
+    const auto results = flickerOf(*Get<UIManager>().Get<ResultsDialog>());
+    EXPECT_GE(results->graphics.size(), 10u);
+    EXPECT_EQ(ShaderValueInterpolator::CurrInterpolations(), 1);
+    EXPECT_EQ(wornMaterials(*results), static_cast<int>(results->graphics.size()));
+    Play("wait 2");
+    EXPECT_EQ(ShaderValueInterpolator::CurrInterpolations(), 0);
+    EXPECT_EQ(wornMaterials(*results), 0);
+
+    Play("tap Continue\n until ChooseMutationDialog");
+    const auto choice = flickerOf(*Get<UIManager>().Get<ChooseMutationDialog>());
+    EXPECT_EQ(ShaderValueInterpolator::CurrInterpolations(), 1);
+    EXPECT_GT(wornMaterials(*choice), 0);
+    Play("wait 2");
+    EXPECT_EQ(ShaderValueInterpolator::CurrInterpolations(), 0);
 }
 
 TEST_F(Results, TheRowsReadTheStoredTotals) {

@@ -66,9 +66,14 @@ void GraphicsDevice::SetTarget(RenderTexture* target) {
         target->CreateFramebuffer(target->_texture.Name());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer.Name() : 0);
+    _target = target;
     _targetSize = target ? target->Size() : Global<Window>().Size();
     glViewport(0, 0, _targetSize.Width, _targetSize.Height);
     SetClip(std::nullopt);
+}
+
+void GraphicsDevice::Forget(const RenderTexture& texture) {
+    if (_target == &texture) _target = nullptr;
 }
 
 void GraphicsDevice::SetClip(std::optional<PixelRect> clip) {

@@ -51,6 +51,7 @@ public:
 
     // Where clears and draws go: the whole of a render texture, or of the screen when null. Ends any clipping.
     void SetTarget(RenderTexture* target);
+    RenderTexture* Target() const { return _target; }
     PixelSize TargetSize() const { return _targetSize; }
     void SetClip(std::optional<PixelRect> clip);
 
@@ -72,7 +73,12 @@ public:
     DrawStatistics Statistics;
 
 private:
+    friend class RenderTexture;
+
     static constexpr int kTextureUnits = 16;
+
+    // A framebuffer that goes while it is bound leaves the screen as the target.
+    void Forget(const RenderTexture& texture);
 
     void Apply(const RenderState& state);
     void ApplyWinding(bool isMirrored);
@@ -84,6 +90,7 @@ private:
 
     bool _isSoftware = false;
     int _pendingTriangles = 0;
+    RenderTexture* _target = nullptr;
     PixelSize _targetSize;
     std::optional<PixelRect> _clip;
     std::optional<RenderState> _state;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "base/globals.h"
+#include "engine/assets/field_reader.h"
+#include "engine/render/gpu/graphics_device.h"
 
 namespace ironwake {
 namespace {
@@ -38,6 +40,10 @@ GLenum StorageFormat(RenderTextureFormat format) {
 
 RenderTexture::RenderTexture(const RenderTextureLayout& layout) : Texture(WithoutPixels(layout.Size)), _layout(layout) {
     if (!Supports(layout.Format)) throw std::invalid_argument("OpenGL ES 3.0 cannot draw into this texture format");
+}
+
+RenderTexture::~RenderTexture() {
+    if (GraphicsDevice* device = ExistingGlobal<GraphicsDevice>()) device->Forget(*this);
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(const RenderTextureLayout& layout) {
@@ -89,6 +95,29 @@ GpuObject RenderTexture::AttachRenderbuffer(unsigned attachment, unsigned format
                                      Size().Height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     return buffer;
+}
+
+void ReadField(const FieldSource& source, std::shared_ptr<RenderTexture>& texture) {
+    if (source.IsNull()) return texture.reset();
+
+    RenderTextureLayout layout;
+    source.ForEachMember([&](const std::string& name, const FieldSource& member) {
+        if (name == "size") {
+            std::vector<int32_t> sides;
+            ReadField(member, sides);
+            if (sides.size() != 2 || sides[0] < 1 || sides[1] < 1) member.Fail("expected [width, height] in pixels");
+            layout.Size = {sides[0], sides[1]};
+        } else if (name == "depthBits") {
+            ReadField(member, layout.DepthBits);
+            if (layout.DepthBits != 0 && layout.DepthBits != 16 && layout.DepthBits != 24)
+                member.Fail("expected 0, 16 or 24");
+        } else {
+            return false;
+        }
+        return true;
+    });
+    if (layout.Size.Width < 1) source.Fail("a render texture needs a size");
+    texture = std::make_shared<RenderTexture>(layout);
 }
 
 }  // namespace ironwake

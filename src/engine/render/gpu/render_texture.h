@@ -8,6 +8,8 @@ namespace ironwake {
 
 enum class RenderTextureFormat { ARGB32, R8, R16, Default = ARGB32 };
 
+struct FieldSource;
+
 struct RenderTextureLayout {
     PixelSize Size;
     // 0, 16 or 24.
@@ -24,6 +26,7 @@ class RenderTexture final : public Texture {
 public:
     // Sides are at least one pixel long.
     explicit RenderTexture(const RenderTextureLayout& layout);
+    ~RenderTexture() override;
 
     // One from the pool, with whatever it last held. It returns to the pool when its last holder lets go.
     static std::shared_ptr<RenderTexture> Temporary(const RenderTextureLayout& layout);
@@ -45,5 +48,8 @@ private:
     GpuObject _colorSamples;
     GpuObject _depth;
 };
+
+// A template describes a render texture of its own in place: `{"size": [1920, 1080], "depthBits": 24}`.
+void ReadField(const FieldSource& source, std::shared_ptr<RenderTexture>& texture);
 
 }  // namespace ironwake

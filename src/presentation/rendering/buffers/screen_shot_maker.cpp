@@ -12,25 +12,27 @@ namespace ironwake {
 
 REGISTER_COMPONENT(ScreenShotMaker);
 
-void ScreenShotMaker::Start() {
+// On waking rather than starting, so that a scene load asked for in the same frame does not take it away.
+void ScreenShotMaker::Wake() {
     Scenes::KeepAcrossLoads(Object());
     index = Random::Range(0, 10000);
 }
 
 void ScreenShotMaker::Update() {
-    if (!Input::GetKeyDown(Key::E)) return;
+    if (!Input::GetKeyDown(Key::E) || !renderTexture) return;
 
-    const auto renderTexture = RenderTexture::Temporary({.Size = {_width, _height}, .DepthBits = 24});
     Camera& camera = *Camera::Main();
+    GraphicsDevice& device = Global<GraphicsDevice>();
+    RenderTexture* const previous = device.Target();
     camera.TargetTexture = renderTexture;
     camera.Render();
-    camera.TargetTexture = nullptr;
-
-    GraphicsDevice& device = Global<GraphicsDevice>();
     const Bitmap picture = device.ReadPixels(renderTexture.get());
-    device.SetTarget(nullptr);
-    picture.SavePng(fmt::format("screenshot{}.png", index++));
+    camera.TargetTexture = nullptr;
+    device.SetTarget(previous);
+
+    picture.SavePng(fmt::format("screenshot{}.png", index));
     Log::Info("Screenshot saved.");
+    ++index;
 }
 
 }  // namespace ironwake
