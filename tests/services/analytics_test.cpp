@@ -1,3 +1,4 @@
+#include "screens/settings/settings_screen.h"
 #include "services/analytics/analytics_events_on_startup.h"
 #include "services/analytics/analytics_lifetime_events_helper.h"
 #include "services/analytics/analytics_prefs.h"
@@ -88,6 +89,12 @@ TEST_F(Analytics, EmptyValuesGoOutAsZero) {
     Helper::SendUiItemClickEvent("Sail");
     const AnalyticsParameters expected = {{"Item_id", "Sail"}, {"Source", "0"}, {"Screen_id", "0"}};
     EXPECT_THAT(Sent("UI_item_click").at(0), IsSupersetOf(expected));
+}
+
+TEST_F(Analytics, AClickNamesTheTopScreenWithItsNamespace) {
+    Get<UIManager>().Show<SettingsScreen>(GuiScreenType::Screen);
+    Helper::SendUiItemClickEvent("Sound");
+    EXPECT_EQ(Sent("UI_item_click").at(0).at("Screen_id"), "ironwake::SettingsScreen");
 }
 
 TEST_F(Analytics, RemindersCountFromTheLatestStart) {

@@ -11,6 +11,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "foundation/core/di/container.h"
+#include "foundation/core/format/number_separators.h"
 #include "foundation/di/initable_behaviour.h"
 #include "shared_logic/client/shared_logic_command.h"
 #include "shared_logic/core/shared_logic_settings.h"
@@ -20,7 +21,8 @@
 
 namespace ironwake {
 
-// A test inside the real game, played through the driver: in English, on a fresh save, with consent given. It begins
+// A test inside the real game, played through the driver: in English, with the C locale's number format, on a fresh
+// save, with consent given. It begins
 // when the loading screen has gone, and fails on any logged error that it has not taken.
 class GameTest : public testing::Test {
 protected:
@@ -41,6 +43,7 @@ protected:
         Options.DataFolder = Data.Path();
         _driver.emplace(Options, Output);
         Global<Device>().SystemLanguage = Language;
+        DisplayNumberSeparators() = NumberSeparators::OfLocale(NumberLocale);
         if (HasConsented) Prefs().SetInt("accepted_GDPR", 1);
         Prepare(ContainerHolder::Container());
     }
@@ -102,6 +105,8 @@ protected:
     // Read by each start.
     ApplicationOptions Options{.DrawsFrames = false};
     std::string Language = "en";
+    // The system's number format, which sets the separators of amounts whatever the language.
+    std::string NumberLocale = "C";
     bool HasConsented = true;
     // False for a newcomer, who meets the tutorial's locks and hints.
     bool KnowsTheGame = true;

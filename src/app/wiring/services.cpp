@@ -17,7 +17,7 @@ class AnalyticsContext final : public IAnalyticsContext {
 public:
     std::string TopScreenName() const override {
         const Ref<Component> screen = _uiManager->TopScreen();
-        return screen ? TypeName(typeid(*screen)) : std::string();
+        return screen ? FullTypeName(typeid(*screen)) : std::string();
     }
 
     bool IsCameraInGlobalMode() const override {

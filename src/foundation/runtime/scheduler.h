@@ -7,20 +7,33 @@
 
 namespace ironwake {
 
-// Spreads costly work over frames: each frame it updates a few of its targets, taking them in turn.
-// `T` is the scheduler's own class and `S` that of its targets. Enemy reactions are tuned to this exact pacing.
-template <class T, class S>
-class Scheduler : public SingletonBehaviour<T> {
+// What a scheduler carries from frame to frame. Each scheduler keeps these under its own member names and lends
+// them to the pacing below.
+template <class S>
+struct SchedulerLedger {
+    std::vector<Ref<S>>& Registry;
+    int& MaxRegistryCount;
+    int& CurrentUpdateIndex;
+    float& AccumulatedObjectFraction;
+};
+
+// The pacing that every scheduler shares: each frame it updates a few of its targets, taking them in turn. `Self`
+// is the scheduler that holds the ledger (it gives it out through a private `Ledger()`), `T` the concrete class
+// reached as `T::Instance()` and `S` the class of its targets. Enemy reactions are tuned to this exact pacing.
+template <class Self, class T, class S>
+class SchedulerPacing : public SingletonBehaviour<T> {
 public:
     // Both may be called from inside `UpdateObject`.
     void Register(Ref<S> target) {
-        _registry.push_back(target);
-        _maxRegistryCount = std::max(_maxRegistryCount, RegistryCount());
+        SchedulerLedger<S> ledger = Books();
+        ledger.Registry.push_back(target);
+        ledger.MaxRegistryCount = std::max(ledger.MaxRegistryCount, static_cast<int>(ledger.Registry.size()));
     }
 
     void Unregister(Ref<S> target) {
-        const auto found = std::find(_registry.begin(), _registry.end(), target);
-        if (found != _registry.end()) _registry.erase(found);
+        std::vector<Ref<S>>& registry = Books().Registry;
+        const auto found = std::find(registry.begin(), registry.end(), target);
+        if (found != registry.end()) registry.erase(found);
     }
 
 protected:
@@ -36,41 +49,61 @@ protected:
     void Start() override { this->StartRoutine(UpdateTask()); }
 
     virtual Routine UpdateTask() {
+        SchedulerLedger<S> ledger = Books();
         while (true) {
-            if (_registry.empty()) co_await NextFrame();
+            if (ledger.Registry.empty()) co_await NextFrame();
 
             const int updates = TakeBudget();
             if (updates == 0) co_await NextFrame();
             for (int i = 0; i < updates; ++i) {
-                if (_currentUpdateIndex >= RoundLength()) {
-                    _currentUpdateIndex = 0;
+                if (ledger.CurrentUpdateIndex >= RegistrySize()) {
+                    ledger.CurrentUpdateIndex = 0;
                     break;
                 }
-                if (_currentUpdateIndex < RegistryCount()) {
+                if (ledger.CurrentUpdateIndex < static_cast<int>(ledger.Registry.size())) {
                     UpdateCurrent();
                 } else {
                     co_await NextFrame();
                 }
-                if (++_currentUpdateIndex >= RoundLength()) _currentUpdateIndex = 0;
+                if (++ledger.CurrentUpdateIndex >= RegistrySize()) ledger.CurrentUpdateIndex = 0;
             }
             co_await NextFrame();
         }
     }
 
 private:
-    int RegistryCount() const { return static_cast<int>(_registry.size()); }
-    int RoundLength() const { return MaintainConstantLoadAmmount() ? RegistryCount() : _maxRegistryCount; }
+    // The length of a round: the targets there are now, or the most there have ever been.
+    int RegistrySize() {
+        const SchedulerLedger<S> ledger = Books();
+        return MaintainConstantLoadAmmount() ? static_cast<int>(ledger.Registry.size()) : ledger.MaxRegistryCount;
+    }
+
+    SchedulerLedger<S> Books() { return static_cast<Self*>(this)->Ledger(); }
 
     int TakeBudget() {
-        _accumulatedObjectFraction += std::max(0.0f, ObjectsPerFrame());
-        const int whole = static_cast<int>(_accumulatedObjectFraction);
-        _accumulatedObjectFraction -= static_cast<float>(whole);
+        float& budget = Books().AccumulatedObjectFraction;
+        budget += std::max(0.0f, ObjectsPerFrame());
+        const int whole = static_cast<int>(budget);
+        budget -= static_cast<float>(whole);
         return whole;
     }
 
     // One failing target must not stop all the others.
     void UpdateCurrent() {
-        if (S* target = _registry[_currentUpdateIndex].Get()) this->Guarded([&] { UpdateObject(*target); });
+        const SchedulerLedger<S> ledger = Books();
+        if (S* target = ledger.Registry[ledger.CurrentUpdateIndex].Get()) {
+            this->Guarded([&] { UpdateObject(*target); });
+        }
+    }
+};
+
+// The game's schedulers derive from this one.
+template <class T, class S>
+class Scheduler : public SchedulerPacing<Scheduler<T, S>, T, S> {
+private:
+    friend SchedulerPacing<Scheduler<T, S>, T, S>;
+    SchedulerLedger<S> Ledger() {
+        return {_registry, _maxRegistryCount, _currentUpdateIndex, _accumulatedObjectFraction};
     }
 
     std::vector<Ref<S>> _registry;

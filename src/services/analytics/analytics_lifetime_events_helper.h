@@ -17,7 +17,7 @@ class IAnalyticsContext {
 public:
     virtual ~IAnalyticsContext() = default;
 
-    // Empty when no screen is open.
+    // The full type name of the top screen's class, such as "ironwake::ShopScreen"; empty when no screen is open.
     virtual std::string TopScreenName() const = 0;
     virtual bool IsCameraInGlobalMode() const = 0;
     // Has the camera add the time spent in its current mode to the stored totals.

@@ -5,12 +5,15 @@
 #include <locale>
 #include <sstream>
 
+#include "base/globals.h"
 #include "foundation/core/collections/tuple.h"
 #include "foundation/core/format/big_value_helper.h"
 #include "foundation/core/format/binary_utils.h"
 #include "foundation/core/format/clock_format.h"
 #include "foundation/core/format/number_format.h"
+#include "foundation/core/format/number_separators.h"
 #include "foundation/core/math/numbers.h"
+#include "support/locale_environment.h"
 
 namespace ironwake {
 namespace {
@@ -18,7 +21,8 @@ namespace {
 using enum BigValueFormat;
 using Case = std::pair<std::string, std::string_view>;
 
-// Every text is checked under a process locale that would write 1.234,5.
+// Every text is checked under a C system whose process locale would write 1.234,5: only the system's number
+// format, as the player has chosen it, changes what is shown.
 class Texts : public testing::Test {
 protected:
     Texts() {
@@ -37,6 +41,8 @@ private:
         std::string do_grouping() const override { return "\3"; }
     };
 
+    LocaleEnvironment _system{nullptr, nullptr, "C.UTF-8"};
+    GlobalScope _globals;
     std::locale _previous;
 };
 
@@ -81,6 +87,47 @@ TEST_F(Texts, FractionsRoundBelowAHundredAndAreCutAboveIt) {
     EXPECT_EQ(BigValueHelper::Format(Decimal::Parse("1.250"), 2), "1.25");
     EXPECT_THROW(BigValueHelper::Format(NAN, 0), std::overflow_error);
     EXPECT_THROW(BigValueHelper::Format(1.0, 16), std::out_of_range);
+}
+
+TEST_F(Texts, AmountsTakeTheSeparatorsOfTheSystemsNumberFormat) {
+    // LC_ALL, LC_NUMERIC and LANG, in the order in which they count. ICU has its own data, so none of these needs
+    // to be installed as a system locale.
+    const std::tuple<const char*, const char*, const char*, std::string_view> systems[] = {
+        {nullptr, nullptr, "ru_RU.UTF-8", "1,5k"},
+        {nullptr, nullptr, "C.UTF-8", "1.5k"},
+        {nullptr, nullptr, nullptr, "1.5k"},
+        {nullptr, nullptr, "POSIX", "1.5k"},
+        {nullptr, nullptr, "en_US.UTF-8", "1.5k"},
+        {"C", nullptr, "ru_RU.UTF-8", "1.5k"},
+        {nullptr, "de_DE.UTF-8", "C.UTF-8", "1,5k"},
+        {"fr_FR.UTF-8", "C", "C", "1,5k"},
+        {nullptr, "de_DE.UTF-8@euro", nullptr, "1,5k"},
+        {nullptr, nullptr, "xx_YY.UTF-8", "1.5k"},
+    };
+    for (const auto& [all, numeric, lang, text] : systems) {
+        const LocaleEnvironment system(all, numeric, lang);
+        const GlobalScope globals;
+        EXPECT_EQ(BigValueHelper::Format(1500), text) << all << " " << numeric << " " << lang;
+    }
+
+    const LocaleEnvironment russian(nullptr, nullptr, "ru_RU.UTF-8");
+    const GlobalScope globals;
+    const Case cases[] = {
+        {BigValueHelper::Format(TenTo(6) * 1060, BigValueFormat::full), "1,06 billion"},
+        {BigValueHelper::Format(12355, tech), "1,24E+4"},
+        {BigValueHelper::Format(2.5, 2), "2,5"},
+        {BigValueHelper::Format(999), "999"},
+        {ToSpacedString(1234.5f), "1 234,5"},
+        {ToSpacedString(1234567), "1 234 567"},
+        {ToSpacedString(1234567, "JPY"), "1\u00a0234\u00a0567"},
+        {ToSpacedStringWith2DecimalPoints(0.5f), "0,50"},
+        {FloorFormat(1.21f, 1), "1,3"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+
+    DisplayNumberSeparators() = NumberSeparators::OfLocale("de_DE.UTF-8");
+    EXPECT_EQ(ToSpacedString(1234567, "JPY"), "1.234.567");
+    EXPECT_EQ(ToSpacedString(-1234.5f, "JPY"), "-1.234,5");
 }
 
 TEST(BigValueHelper, MixesBigAmountsWithFractions) {

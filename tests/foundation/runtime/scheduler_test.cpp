@@ -1,11 +1,16 @@
 #include "foundation/runtime/scheduler.h"
 
+#include "foundation/runtime/global_scheduler.h"
+
 #include "support/engine_test.h"
 
 namespace ironwake {
 namespace {
 
-class Roster final : public Scheduler<Roster, SceneObject> {
+// A scheduler over named objects that writes down whom it updates. The game's scheduler and the one outside its
+// namespace share their pacing, so each case runs on both.
+template <template <class, class> class Base>
+class Roster final : public Base<Roster<Base>, SceneObject> {
 public:
     float Rate = 1;
     bool FollowsCount = false;
@@ -21,11 +26,12 @@ private:
     }
 };
 
+template <class Roster>
 class SchedulerTest : public EngineTest {
 protected:
     // Each letter is a target; those in lower case leave again before the first frame.
     Ref<Roster> Muster(std::string_view targets) {
-        const Ref<Roster> roster = Spawn<Roster>();
+        const Ref<Roster> roster = this->template Spawn<Roster>();
         std::vector<Ref<SceneObject>> leavers;
         for (const char letter : targets) {
             const Ref<SceneObject> target = SceneObject::Create({letter});
@@ -46,37 +52,40 @@ protected:
     }
 };
 
-TEST_F(SchedulerTest, Pacing) {
+using Rosters = testing::Types<Roster<Scheduler>, Roster<::Scheduler>>;
+TYPED_TEST_SUITE(SchedulerTest, Rosters);
+
+TYPED_TEST(SchedulerTest, Pacing) {
     const std::tuple<float, bool, std::string_view, std::string_view> cases[] = {
         {2, false, "ABC", "AB.CA.BC."},    {2, false, "A", "AA.AA."},  {1.5f, false, "ABCD", "A.BC.D.AB."},
         {0.5f, true, "A", "..A...A...A."}, {2, true, "Abc", "AA.AA."}, {2, false, "Abc", "A...A....A...A."},
         {-1, false, "A", "...."},
     };
     for (const auto& [rate, followsCount, targets, calls] : cases) {
-        Restart();
-        const Ref<Roster> roster = Muster(targets);
+        this->Restart();
+        const Ref<TypeParam> roster = this->Muster(targets);
         roster->Rate = rate;
         roster->FollowsCount = followsCount;
-        EXPECT_EQ(Watch(static_cast<int>(std::ranges::count(calls, '.'))), calls);
+        EXPECT_EQ(this->Watch(static_cast<int>(std::ranges::count(calls, '.'))), calls);
     }
 }
 
-TEST_F(SchedulerTest, ItWaitsForItsFirstTarget) {
-    const Ref<Roster> roster = Muster("");
-    EXPECT_EQ(Watch(3), "...");
+TYPED_TEST(SchedulerTest, ItWaitsForItsFirstTarget) {
+    const Ref<TypeParam> roster = this->Muster("");
+    EXPECT_EQ(this->Watch(3), "...");
     roster->Register(SceneObject::Create("A"));
-    EXPECT_THAT(Watch(2), testing::HasSubstr("A"));
+    EXPECT_THAT(this->Watch(2), testing::HasSubstr("A"));
 }
 
-TEST_F(SchedulerTest, TargetsMayLeaveOrFailInTheirOwnUpdate) {
-    const Ref<Roster> roster = Muster("ABC");
+TYPED_TEST(SchedulerTest, TargetsMayLeaveOrFailInTheirOwnUpdate) {
+    const Ref<TypeParam> roster = this->Muster("ABC");
     roster->FollowsCount = true;
     roster->OnCall = [&](SceneObject& target) {
         if (target.Name == "A") roster->Unregister(target);
         if (target.Name == "B") throw std::runtime_error("aground");
     };
-    EXPECT_EQ(Watch(4), "A.C.B.C.");
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(this->Watch(4), "A.C.B.C.");
+    EXPECT_EQ(this->TakeErrors().size(), 1u);
 }
 
 }  // namespace

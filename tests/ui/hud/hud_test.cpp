@@ -51,6 +51,26 @@ TEST_F(Hud, ThePlayersBarFollowsHullAndArmour) {
     EXPECT_FLOAT_EQ(Fill("PlayerBar/Armor/Fill"), 0.5f);
 }
 
+TEST_F(Hud, AmountsTakeTheSystemsSeparatorsWhateverTheLanguage) {
+    const std::tuple<std::string_view, std::string_view, std::string_view, std::string_view> cases[] = {
+        {"ru_RU.UTF-8", "en_US", "1,5k / 2,25k", "Gen: 1"},
+        {"C.UTF-8", "ru_RU", "1.5k / 2.25k", "Поколение: 1"},
+        {"de_DE.UTF-8", "ru_RU", "1,5k / 2,25k", "Поколение: 1"},
+    };
+    for (const auto& [system, language, bar, generation] : cases) {
+        NumberLocale = system;
+        Restart();
+        ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->IsPlayerReady(); }, 1));
+        Get<ILocalization>().SetCurrentLocale(std::string(language));
+        HoldWaves();
+        Player().SetHealthInfo({.Health = 2250}, true);
+        Player().SetHealth(1500);
+        RunFor(0.1);
+        EXPECT_EQ(Text("PlayerBar"), bar) << system;
+        EXPECT_EQ(Text("Generation"), generation) << language;
+    }
+}
+
 TEST_F(Hud, TheEnemyBarStartsEachSubWaveFull) {
     ASSERT_TRUE(RunUntil([] { return !Enemies().empty(); }, 10));
     const Ref<Damagable> first = Enemies().front();

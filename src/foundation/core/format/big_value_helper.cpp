@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "foundation/core/format/number_separators.h"
 
 namespace ironwake::BigValueHelper {
 namespace {
@@ -34,12 +35,12 @@ const std::vector<std::string>& Suffixes(BigValueFormat format) {
     return format == BigValueFormat::full ? formatLong : formatShort;
 }
 
-// The first three digits, with the point after the leading group and no trailing zeros.
+// The first three digits, with the decimal separator after the leading group and no trailing zeros.
 std::string LeadingDigits(const std::string& digits) {
     const size_t lead = (digits.size() - 1) % 3 + 1;
     std::string decimals = digits.substr(lead, 3 - lead);
     decimals.erase(decimals.find_last_not_of('0') + 1);
-    return digits.substr(0, lead) + (decimals.empty() ? "" : "." + decimals);
+    return digits.substr(0, lead) + (decimals.empty() ? "" : DisplayNumberSeparators().Decimal + decimals);
 }
 
 double RoundHalfToEven(double value, int digits) {
@@ -62,7 +63,8 @@ std::string Format(const BigInteger& value, BigValueFormat format) {
 }
 
 std::string Format(double value, int digits, BigValueFormat format) {
-    return value < 100 ? FormatValue(RoundHalfToEven(value, digits)) : Format(BigInteger(value), format);
+    if (value < 100) return DisplayNumberSeparators().Apply(FormatValue(RoundHalfToEven(value, digits)));
+    return Format(BigInteger(value), format);
 }
 
 std::string Format(const Decimal& value, int digits, BigValueFormat format) {
@@ -70,7 +72,7 @@ std::string Format(const Decimal& value, int digits, BigValueFormat format) {
 }
 
 std::string FormatTech(const BigInteger& value) {
-    return value > 10000 ? FormatValue(value, "0.00E+0") : value.ToString();
+    return value > 10000 ? DisplayNumberSeparators().Apply(FormatValue(value, "0.00E+0")) : value.ToString();
 }
 
 int ValueLength(const BigInteger& value) {

@@ -8,7 +8,8 @@
 #include "base/decimal.h"
 
 // Amounts in the game grow without bound. These turn them into texts that fit a label, and do the exact
-// arithmetic between a big amount and a decimal multiplier.
+// arithmetic between a big amount and a decimal multiplier. The texts are for the player's eyes only: they take the
+// decimal separator of the system's number format (see number_separators.h).
 namespace ironwake::BigValueHelper {
 
 // 12345678 reads "12.3M", "12.3 million" or "1.23E+7".

@@ -6,15 +6,17 @@
 #include <utility>
 
 #include "base/format.h"
+#include "foundation/core/format/number_separators.h"
 
 namespace ironwake {
 namespace {
 
-// The blanks of a picture stay even where no digit does: at the start, and after a minus sign.
+// The blanks of a picture stay even where no digit does: at the start, and after a minus sign. The picture's
+// "." and "," become the system's separators.
 std::string FormatTrimmed(const FormatArgument& number, std::string_view picture) {
     std::string text = number.ToString(picture);
     const size_t start = text.starts_with('-') ? 1 : 0;
-    return text.erase(start, text.find_first_not_of(' ', start) - start);
+    return DisplayNumberSeparators().Apply(text.erase(start, text.find_first_not_of(' ', start) - start));
 }
 
 std::string GroupPicture(std::string_view currencyCode) {
@@ -49,9 +51,10 @@ std::string ToRomanString(int number) {
 }
 
 std::string FloorFormat(float value, int order) {
-    if (order < 0) return FormatValue(value);
+    const NumberSeparators& separators = DisplayNumberSeparators();
+    if (order < 0) return separators.Apply(FormatValue(value));
     const auto scale = static_cast<float>(std::pow(10.0, order));
-    return FormatValue(std::ceil(scale * value) / scale);
+    return separators.Apply(FormatValue(std::ceil(scale * value) / scale));
 }
 
 }  // namespace ironwake

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
-// Numbers as the player reads them. The decimal separator is always a point.
+// Numbers as the player reads them, with the decimal separator of the system's number format (a point under the C
+// locale) and, for "JPY", its group separator. Never for texts that are saved, hashed, sent or logged.
 
 namespace ironwake {
 
-// Digits in groups of three: "1 234 567", or "1,234,567" for the currency "JPY".
+// Digits in groups of three: "1 234 567", or "1,234,567" for the currency "JPY" under the C locale.
 std::string ToSpacedString(int32_t number, std::string_view currencyCode = {});
 
 // The same with up to two decimals: "1 234.5", ".25"; zero is "0.00".
