@@ -22,8 +22,8 @@
 namespace ironwake {
 
 // A test inside the real game, played through the driver: in English, with the C locale's number format, on a fresh
-// save, with consent given. It begins
-// when the loading screen has gone, and fails on any logged error that it has not taken.
+// save, with consent given. It begins when the loading screen has gone, and fails on any logged error that it has not
+// taken.
 class GameTest : public testing::Test {
 protected:
     void SetUp() override { Restart(); }
