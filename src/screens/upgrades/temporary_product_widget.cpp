@@ -1,6 +1,7 @@
 #include "screens/upgrades/temporary_product_widget.h"
 
 #include "engine/assets/component_type.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/math/random.h"
 #include "foundation/core/format/big_value_helper.h"

@@ -165,6 +165,25 @@ TEST_F(Showroom, TheScreenshotKeyWritesANumberedPictureAndGivesBackTheTarget) {
     EXPECT_FALSE(std::filesystem::exists(Data.Path("screenshot8.png")));
 }
 
+// As while the game loads, before the player's ship has brought its camera.
+TEST_F(Showroom, TheScreenshotKeyTakesNothingWithoutAMainCamera) {
+    Assets.Write("Tools.json", R"({"ScreenShotMaker": {"renderTexture": {"size": [64, 36]}}})");
+    const auto maker = Instantiate(LoadTemplate<ScreenShotMaker>("Tools"));
+    Camera::Main()->SetEnabled(false);
+    ASSERT_FALSE(Camera::Main());
+    RunFrames(1);
+    const int index = maker->index;
+
+    const auto workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(Data.Path());
+    Input::Post(InputEvent::KeyDown{Key::E});
+    RunFrames(2);
+    std::filesystem::current_path(workingFolder);
+
+    EXPECT_EQ(maker->index, index);
+    EXPECT_FALSE(std::filesystem::exists(Data.Path(fmt::format("screenshot{}.png", index))));
+}
+
 TEST_F(Showroom, ATargetThatGoesWhileBoundLeavesTheScreen) {
     GraphicsDevice& device = Global<GraphicsDevice>();
     auto texture = std::make_shared<RenderTexture>(RenderTextureLayout{.Size = {8, 8}});

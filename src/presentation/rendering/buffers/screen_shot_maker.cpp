@@ -20,8 +20,11 @@ void ScreenShotMaker::Wake() {
 
 void ScreenShotMaker::Update() {
     if (!Input::GetKeyDown(Key::E) || !renderTexture) return;
+    // Until the player's ship has brought its camera, as while the game loads, there is nothing to take.
+    const Ref<Camera> main = Camera::Main();
+    if (!main) return;
 
-    Camera& camera = *Camera::Main();
+    Camera& camera = *main;
     GraphicsDevice& device = Global<GraphicsDevice>();
     RenderTexture* const previous = device.Target();
     camera.TargetTexture = renderTexture;
