@@ -90,7 +90,7 @@ private:
 // Gives two helmsmen a frame their turn, and none while the battle stands still.
 class AIScheduler final : public Scheduler<AIScheduler, AIShipController> {
 private:
-    float ObjectsPerFrame() const override { return 2; }
+    float _objectsPerFrame() const override { return 2; }
     void UpdateObject(AIShipController& controller) override;
 };
 

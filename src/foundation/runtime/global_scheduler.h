@@ -6,10 +6,19 @@
 // `ironwake::Scheduler`.
 template <class T, class S>
 class Scheduler : public ironwake::SchedulerPacing<Scheduler<T, S>, T, S> {
+protected:
+    virtual bool MaintainConstantLoadAmmount() const { return false; }
+    virtual float ObjectsPerFrame() const { return 1; }
+
 private:
     friend ironwake::SchedulerPacing<Scheduler<T, S>, T, S>;
     ironwake::SchedulerLedger<S> Ledger() {
-        return {_Registry, _MaxRegistryCount, _CurrentUpdateIndex, _AccumulatedObjectFraction};
+        return {_Registry,
+                _MaxRegistryCount,
+                _CurrentUpdateIndex,
+                _AccumulatedObjectFraction,
+                MaintainConstantLoadAmmount(),
+                ObjectsPerFrame()};
     }
 
     std::vector<ironwake::Ref<S>> _Registry;

@@ -7,14 +7,20 @@
 
 namespace ironwake {
 
-// What a scheduler carries from frame to frame. Each scheduler keeps these under its own member names and lends
-// them to the pacing below.
+// What a scheduler carries from frame to frame, and its settings as they are now. Each scheduler keeps these under
+// its own member names and lends them to the pacing below.
 template <class S>
 struct SchedulerLedger {
     std::vector<Ref<S>>& Registry;
     int& MaxRegistryCount;
     int& CurrentUpdateIndex;
     float& AccumulatedObjectFraction;
+
+    // When false, a round stays as long as the longest there has been, and each vacated place costs a frame:
+    // the last enemies of a wave think no faster than the first.
+    bool MaintainConstantLoadAmmount;
+    // Fractions carry over, and a frame that falls short of one update is followed by a frame of rest.
+    float ObjectsPerFrame;
 };
 
 // The pacing that every scheduler shares: each frame it updates a few of its targets, taking them in turn. `Self`
@@ -37,13 +43,6 @@ public:
     }
 
 protected:
-    // When false, a round stays as long as the longest there has been, and each vacated place costs a frame:
-    // the last enemies of a wave think no faster than the first.
-    virtual bool MaintainConstantLoadAmmount() const { return false; }
-
-    // Fractions carry over, and a frame that falls short of one update is followed by a frame of rest.
-    virtual float ObjectsPerFrame() const { return 1; }
-
     virtual void UpdateObject(S& target) = 0;
 
     void Start() override { this->StartRoutine(UpdateTask()); }
@@ -75,14 +74,15 @@ private:
     // The length of a round: the targets there are now, or the most there have ever been.
     int RegistrySize() {
         const SchedulerLedger<S> ledger = Books();
-        return MaintainConstantLoadAmmount() ? static_cast<int>(ledger.Registry.size()) : ledger.MaxRegistryCount;
+        return ledger.MaintainConstantLoadAmmount ? static_cast<int>(ledger.Registry.size()) : ledger.MaxRegistryCount;
     }
 
     SchedulerLedger<S> Books() { return static_cast<Self*>(this)->Ledger(); }
 
     int TakeBudget() {
-        float& budget = Books().AccumulatedObjectFraction;
-        budget += std::max(0.0f, ObjectsPerFrame());
+        const SchedulerLedger<S> ledger = Books();
+        float& budget = ledger.AccumulatedObjectFraction;
+        budget += std::max(0.0f, ledger.ObjectsPerFrame);
         const int whole = static_cast<int>(budget);
         budget -= static_cast<float>(whole);
         return whole;
@@ -100,10 +100,19 @@ private:
 // The game's schedulers derive from this one.
 template <class T, class S>
 class Scheduler : public SchedulerPacing<Scheduler<T, S>, T, S> {
+protected:
+    virtual bool _maintainConstantLoadAmmount() const { return false; }
+    virtual float _objectsPerFrame() const { return 1; }
+
 private:
     friend SchedulerPacing<Scheduler<T, S>, T, S>;
     SchedulerLedger<S> Ledger() {
-        return {_registry, _maxRegistryCount, _currentUpdateIndex, _accumulatedObjectFraction};
+        return {_registry,
+                _maxRegistryCount,
+                _currentUpdateIndex,
+                _accumulatedObjectFraction,
+                _maintainConstantLoadAmmount(),
+                _objectsPerFrame()};
     }
 
     std::vector<Ref<S>> _registry;

@@ -7,19 +7,41 @@
 namespace ironwake {
 namespace {
 
-// A scheduler over named objects that writes down whom it updates. The game's scheduler and the one outside its
-// namespace share their pacing, so each case runs on both.
-template <template <class, class> class Base>
-class Roster final : public Base<Roster<Base>, SceneObject> {
+// The game's scheduler and the one outside its namespace share their pacing, but each names its settings in its
+// own way.
+template <class Self, template <class, class> class Base>
+class Tuned;
+
+template <class Self>
+class Tuned<Self, Scheduler> : public Scheduler<Self, SceneObject> {
 public:
     float Rate = 1;
     bool FollowsCount = false;
-    std::string Calls;
-    std::function<void(SceneObject&)> OnCall;
+
+private:
+    float _objectsPerFrame() const override { return Rate; }
+    bool _maintainConstantLoadAmmount() const override { return FollowsCount; }
+};
+
+template <class Self>
+class Tuned<Self, ::Scheduler> : public ::Scheduler<Self, SceneObject> {
+public:
+    float Rate = 1;
+    bool FollowsCount = false;
 
 private:
     float ObjectsPerFrame() const override { return Rate; }
     bool MaintainConstantLoadAmmount() const override { return FollowsCount; }
+};
+
+// A scheduler over named objects that writes down whom it updates. Each case runs on both kinds.
+template <template <class, class> class Base>
+class Roster final : public Tuned<Roster<Base>, Base> {
+public:
+    std::string Calls;
+    std::function<void(SceneObject&)> OnCall;
+
+private:
     void UpdateObject(SceneObject& target) override {
         Calls += target.Name;
         if (OnCall) OnCall(target);
