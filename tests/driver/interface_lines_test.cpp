@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/input/input.h"
 #include "support/temp_folder.h"
 
 namespace ironwake {
@@ -54,6 +55,25 @@ TEST_F(InterfaceLines, TapsTypingAndDragsGoThroughRealInput) {
     const float before = rows.AnchoredPosition().y;
     EXPECT_EQ(Failure("drag 300 400 300 200\nwait 1"), "");
     EXPECT_NEAR(rows.AnchoredPosition().y, before - 300, 1);
+}
+
+// Writes down the keys that went down in each frame.
+class KeyWatch final : public Component {
+public:
+    std::string Seen;
+
+private:
+    void Update() override {
+        if (Input::GetKeyDown(Key::E)) Seen += 'e';
+        if (Input::GetKeyDown(Key::Escape)) Seen += '<';
+    }
+};
+
+TEST_F(InterfaceLines, KeysGoDownOnceEach) {
+    const Ref<KeyWatch> watch = Gallery->AddComponent<KeyWatch>();
+    EXPECT_EQ(Failure("key e\nwait 0.1\nkey escape\nwait 0.1"), "");
+    EXPECT_EQ(watch->Seen, "e<");
+    EXPECT_THAT(Failure("key f"), HasSubstr("there is no key f"));
 }
 
 TEST_F(InterfaceLines, AFailureSaysWhatIsThereInstead) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "driver/interface_probe.h"
@@ -48,6 +51,21 @@ void Back(Driver& driver, const ScriptArguments&) {
     PressBack(driver);
 }
 
+// The keys that the game reads, by the names that scripts give them.
+void PressNamedKey(Driver& driver, const ScriptArguments& arguments) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {{"escape", Key::Escape},
+                                                                 {"enter", Key::Enter},
+                                                                 {"backspace", Key::Backspace},
+                                                                 {"keypad-minus", Key::KeypadMinus},
+                                                                 {"e", Key::E}};
+    const std::string& name = arguments.Text(0);
+    const auto found = std::ranges::find(kKeys, name, &std::pair<std::string_view, Key>::first);
+    if (found == std::end(kKeys)) {
+        throw ScriptError("there is no key " + name + ": escape, enter, backspace, keypad-minus or e");
+    }
+    PressKey(driver, found->second);
+}
+
 void Type(Driver& driver, const ScriptArguments& arguments) {
     Input::Post(InputEvent::Text{arguments.Text(0)});
     driver.RunFrame();
@@ -82,6 +100,7 @@ const bool kIsRegistered =
     Driver::Register({"drag X Y X Y", "drags from one pixel to another", DragBetween}) &&
     Driver::Register({"wheel X Y up|down", "turns the mouse wheel one notch over a pixel", TurnWheel}) &&
     Driver::Register({"back", "presses the back key", Back}) &&
+    Driver::Register({"key NAME", "presses a key: escape, enter, backspace, keypad-minus or e", PressNamedKey}) &&
     Driver::Register({"type TEXT", "types into the field that was tapped last", Type}) &&
     Driver::Register(
         {"until NAME [SECONDS]", "waits for an object to be visible, by default for 10 s", WaitUntilShown}) &&

@@ -111,8 +111,12 @@ void Drag(Driver& driver, Vec2 from, Vec2 to) {
     Post(driver, InputEvent::Release{to});
 }
 
+void PressKey(Driver& driver, Key key) {
+    Post(driver, InputEvent::KeyDown{key});
+}
+
 void PressBack(Driver& driver) {
-    Post(driver, InputEvent::KeyDown{Key::Escape});
+    PressKey(driver, Key::Escape);
 }
 
 bool TryTap(Driver& driver, std::string_view name) {

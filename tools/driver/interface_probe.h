@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 
 // The interface as a player meets it: what can be seen, what it says, and taps that go through real input.
@@ -23,6 +24,7 @@ std::optional<Vec2> FindTapPoint(SceneObject& object);
 // Each runs frames until the game has seen the whole gesture. Points are pixels from the bottom-left corner.
 void TapAt(Driver& driver, Vec2 point);
 void Drag(Driver& driver, Vec2 from, Vec2 to);
+void PressKey(Driver& driver, Key key);
 void PressBack(Driver& driver);
 
 // Taps the first of FindShown's objects that is not covered. False when there is none.
